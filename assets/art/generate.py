@@ -775,9 +775,190 @@ def make_toppings():
         save("toppings/g%d_icon" % g, d)
 
 
+
+# ---------------------------------------------------------------------------------------------
+# Candles: 120x600, wick tip at the top centre, standing on the bottom edge.
+
+def wick(x, y_tip, y_base):
+    return path("M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f" % (x, y_base, x - 6, (y_tip + y_base) / 2, x + 5, y_tip + 10, x, y_tip),
+                "none", "#5B4A48", 6)
+
+
+def shaded_body(d, shape_d, color, pattern=""):
+    """A wax body: base colour, a pattern clipped to it, and a light-from-the-left sheen."""
+    clip = d.uid("c")
+    d.defs.append('<clipPath id="%s"><path d="%s"/></clipPath>' % (clip, shape_d))
+    sheen = d.linear([(0, "#FFFFFF", 0.5), (0.35, "#FFFFFF", 0.1), (0.6, "#FFFFFF", 0), (1, "#3A2A4A", 0.18)], 0, 0, 1, 0)
+    return (path(shape_d, color) + '<g clip-path="url(#%s)">%s<rect x="0" y="0" width="1200" height="1200" fill="%s"/></g>' % (clip, pattern, sheen)
+            + path(shape_d, "none", line_of(color), 6))
+
+
+def candle_plain(d, color, pattern="", top=44, x0=32, x1=88):
+    body = "M%d,%d L%d,596 Q%d,598 %d,598 L%d,598 Q%d,598 %d,596 L%d,%d Z" % (x0, top, x0, x0, x0 + 10, x1 - 10, x1, x1, x1, top)
+    out = shaded_body(d, body, color, pattern)
+    out += ellipse((x0 + x1) / 2, top, (x1 - x0) / 2, 9, shade(color, 1.3), line_of(color), 5)
+    out += path("M%d,%d Q%d,%d %d,%d" % (x1 - 4, top + 4, x1 + 2, top + 40, x1 - 6, top + 52), "none", shade(color, 1.3), 9)
+    return out + wick(60, 8, top)
+
+
+def stripes(color, width=22, gap=30, angle=-30, span=700):
+    return group("".join(rect(-300, y, 900, width, 0, color) for y in range(-200, span, width + gap)), "rotate(%d 60 300)" % angle)
+
+
+def dots(color):
+    return "".join(circle(46 + (row % 2) * 28, 80 + row * 36, 9, color) for row in range(15))
+
+
+def twisted_body(top=44):
+    left = [(32 + 6 * math.sin(y / 22), y) for y in range(top, 597, 6)]
+    right = [(88 + 6 * math.sin(y / 22 + 1.2), y) for y in range(596, top - 1, -6)]
+    return poly(left + right)
+
+
+def figure_candle(d, color, figure_fn, fig_color):
+    out = candle_plain(d, color, stripes(shade(color, 1.35), 14, 26), top=140, x0=42, x1=78)
+    return out + figure_fn(fig_color) + wick(60, 8, 46)
+
+
+def make_candles():
+    specs = [
+        lambda d: candle_plain(d, PINK),
+        lambda d: candle_plain(d, SKY),
+        lambda d: candle_plain(d, MINT),
+        lambda d: candle_plain(d, BUTTER),
+        lambda d: candle_plain(d, PINK, stripes("#FFFFFF")),
+        lambda d: candle_plain(d, SKY, stripes("#FFFFFF", 18, 22, 30)),
+        lambda d: candle_plain(d, LAVENDER, stripes(BUTTER, 20, 26)),
+        lambda d: shaded_body(d, twisted_body(), MINT, stripes(shade(PINK, 1.1), 16, 20, -35)) + ellipse(60, 44, 28, 9, shade(MINT, 1.3), line_of(MINT), 5) + wick(60, 8, 44),
+        lambda d: shaded_body(d, twisted_body(), BUTTER, stripes(CORAL, 16, 20, 35)) + ellipse(60, 44, 28, 9, shade(BUTTER, 1.3), line_of(BUTTER), 5) + wick(60, 8, 44),
+        lambda d: candle_plain(d, CORAL, dots("#FFFFFF")),
+        lambda d: candle_plain(d, LILAC, dots(PINK)),
+        lambda d: figure_candle(d, BUTTER, lambda c: star(60, 100, 58, c, 6, 0.5), BUTTER),
+        lambda d: figure_candle(d, PINK, lambda c: heart(60, 98, 54, c, 6), RED),
+        lambda d: figure_candle(d, MINT, lambda c: flower(60, 96, 100, c, BUTTER, 6), PINK),
+        lambda d: candle_plain(d, "#FFFFFF", "".join(rect(0, y, 120, 26, 0, c) for y, c in zip(range(60, 600, 56),
+                                                  ["#FF9AA8", "#FFC58A", "#FFEA8A", "#A8E6A8", "#9CCBFF", LAVENDER] * 2))),
+        lambda d: figure_candle(d, SKY, lambda c: group(t_cat(None), "translate(10 44) scale(0.42)"), None),
+    ]
+    for i, fn in enumerate(specs):
+        d = Doc(120, 600)
+        d.add(fn(d))
+        # 600 px at 36 px per unit is 16.7 units; placed at scale 0.15 that is 2.5 units tall.
+        save("candles/candle_%02d" % (i + 1), d, pivot=[0.5, 0.0], ppu=36, wick=[0.5, round(1 - 8 / 600, 4)])
+
+
+# Number candles: one 300x420 canvas for every digit, baseline on the bottom edge, wick centred.
+DIGITS = {
+    0: "M150,92 C242,92 234,382 150,382 C66,382 58,92 150,92 Z",
+    1: "M98,146 L150,92 L150,382",
+    2: "M80,156 C80,72 222,72 222,160 C222,236 104,290 78,382 L226,382",
+    3: "M82,134 C98,70 218,76 214,152 C212,210 154,228 132,232 C174,232 224,252 222,310 C218,402 92,402 78,338",
+    4: "M176,382 L176,92 L70,292 L236,292",
+    5: "M220,92 L100,92 L88,214 C122,188 224,192 224,292 C224,402 92,402 78,338",
+    6: "M212,116 C182,78 90,80 82,206 C76,330 108,382 152,382 C202,382 222,340 222,292 C222,232 184,206 150,206 C110,206 82,240 82,276",
+    7: "M74,92 L228,92 L128,382",
+    8: "M150,92 C236,92 236,226 150,226 C64,226 64,92 150,92 Z M150,226 C244,226 244,382 150,382 C56,382 56,226 150,226 Z",
+}
+DIGITS[9] = None  # drawn as a turned 6
+
+
+def make_numbers():
+    colors = [PINK, SKY, MINT, BUTTER, LAVENDER, CORAL, "#9CCBFF", ROSE, "#A8E6A8", PEACH]
+    for n in range(10):
+        d = Doc(300, 420)
+        c = colors[n]
+        dd = DIGITS[n] if n != 9 else DIGITS[6]
+        tr = "" if n != 9 else ' transform="rotate(180 150 237)"'
+        mask = d.uid("m")
+        stripes_ = "".join('<rect x="-200" y="%d" width="700" height="22" fill="#FFFFFF"/>' % y for y in range(-200, 700, 54))
+        d.defs.append('<mask id="%s"><path d="%s" fill="none" stroke="#FFFFFF" stroke-width="76" stroke-linecap="round" stroke-linejoin="round"%s/></mask>' % (mask, dd, tr))
+        sheen = d.linear([(0, "#FFFFFF", 0.45), (0.5, "#FFFFFF", 0), (1, "#3A2A4A", 0.15)], 0, 0, 1, 0)
+        glyph = '<path d="%s" fill="none" stroke="%s" stroke-width="%d" stroke-linecap="round" stroke-linejoin="round"%s/>'
+        d.add(wick(150, 10, 70))
+        d.add(glyph % (dd, line_of(c), 90, tr))
+        d.add(glyph % (dd, c, 76, tr))
+        d.add('<g mask="url(#%s)" opacity="0.55">%s</g>' % (mask, group(stripes_, "rotate(-30 150 210)")))
+        d.add('<g mask="url(#%s)"><rect x="0" y="0" width="300" height="420" fill="%s"/></g>' % (mask, sheen))
+        # 420 px at 140 px per unit: every number candle is 3 units tall at scale 1.
+        save("numbers/num_%d" % n, d, pivot=[0.5, 0.0], ppu=140, wick=[0.5, round(1 - 10 / 420, 4)])
+
+
+# ---------------------------------------------------------------------------------------------
+# Effects and props.
+
+def make_fx():
+    d = Doc(64, 110)
+    d.add(path("M32,2 C42,28 60,50 60,82 A28,28 0 0 1 4,82 C4,50 22,28 32,2 Z", d.linear([(0, "#FF9F43"), (1, "#FF7A3D")]), "#F2773A", 2))
+    d.add(path("M32,30 C38,48 48,62 48,84 A16,16 0 0 1 16,84 C16,62 26,48 32,30 Z", "#FFD86B"))
+    d.add(path("M32,58 C36,68 40,76 40,88 A8,8 0 0 1 24,88 C24,76 28,68 32,58 Z", "#FFF8E0"))
+    # 110 px at 200 px per unit: a 0.55-unit flame, the size that sits on a candle wick.
+    save("fx/flame", d, pivot=[0.5, 0.0], ppu=200)
+    d = Doc(128, 128)
+    for x, y, r in [(50, 84, 30), (78, 74, 28), (62, 48, 24), (84, 30, 16)]:
+        d.add(circle(x, y, r, "#E4DDF0", "#CFC4E2", 4, 'opacity="0.85"') + circle(x - r * 0.3, y - r * 0.3, r * 0.3, "#FFFFFF", extra='opacity="0.6"'))
+    save("fx/smoke", d)
+    d = Doc(128, 128)
+    d.add(path("M64,4 C69,48 80,59 124,64 C80,69 69,80 64,124 C59,80 48,69 4,64 C48,59 59,48 64,4 Z", "#FFF6B0", "#FFD86B", 4))
+    d.add(circle(64, 64, 12, "#FFFFFF") + path("M104,14 C106,24 108,26 118,28 C108,30 106,32 104,42 C102,32 100,30 90,28 C100,26 102,24 104,14 Z", "#FFFFFF", "#FFD86B", 3))
+    save("fx/sparkle", d)
+    d = Doc(256, 256)
+    cols = [PINK, SKY, BUTTER, MINT, LAVENDER, CORAL]
+    for i in range(16):
+        a = 2 * math.pi * i / 16
+        c = cols[i % 6]
+        x1, y1, x2, y2 = 128 + 30 * math.cos(a), 128 + 30 * math.sin(a), 128 + 96 * math.cos(a), 128 + 96 * math.sin(a)
+        d.add(path("M%.1f,%.1f L%.1f,%.1f" % (x1, y1, x2, y2), "none", c, 10) + circle(128 + 114 * math.cos(a), 128 + 114 * math.sin(a), 9, c))
+    d.add(circle(128, 128, 18, "#FFFFFF") + star(128, 128, 14, BUTTER, 0))
+    save("fx/firework", d)
+    d = Doc(128, 128)
+    d.add(rect(0, 0, 128, 128, 28, "#FFFFFF"))
+    save("fx/flash", d)
+
+
+def make_props():
+    d = Doc(140, 460)
+    d.add(path("M70,4 C80,24 92,38 92,58 A22,22 0 0 1 48,58 C48,38 60,24 70,4 Z", "#FF9F43", "#F2773A", 3))
+    d.add(path("M70,30 C76,42 82,50 82,62 A12,12 0 0 1 58,62 C58,50 64,42 70,30 Z", "#FFE08A"))
+    d.add(rect(60, 80, 20, 190, 8, "#DCD6EC", line_of("#DCD6EC"), 5) + rect(64, 86, 5, 170, 2, "#FFFFFF", extra='opacity="0.8"'))
+    d.add(rect(52, 74, 36, 20, 8, "#BFB6D6", line_of("#BFB6D6"), 5))
+    d.add(shaded_body(d, "M40,262 L100,262 Q112,262 112,276 L112,440 Q112,456 96,456 L44,456 Q28,456 28,440 L28,276 Q28,262 40,262 Z", PINK))
+    d.add(rect(20, 300, 22, 60, 10, ROSE, line_of(ROSE), 5) + circle(70, 400, 16, "#FFFFFF", line_of(PINK), 5))
+    save("props/lighter", d, pivot=[0.5, round(1 - 4 / 460, 4)], ppu=160, tip=[0.5, round(1 - 4 / 460, 4)])
+
+    d = Doc(260, 260)
+    skin, cuff = "#FFE2C8", SKY
+    hand = rect(112, 14, 40, 150, 20, skin, line_of(skin), 7)
+    hand += rect(84, 110, 116, 112, 40, skin, line_of(skin), 7)
+    hand += "".join(path("M%d,128 L%d,170" % (x, x), "none", line_of(skin), 5) for x in (158, 180))
+    hand += ellipse(86, 170, 22, 34, skin, line_of(skin), 7, 'transform="rotate(-20 86 170)"')
+    hand += rect(96, 206, 94, 44, 14, cuff, line_of(cuff), 7) + gloss(126, 40, 6, 14, 0)
+    ang = -38
+    d.add(group(hand, "translate(136 136) scale(0.84) rotate(%d) translate(-142 -132)" % ang))
+    # Fingertip in picture-relative units (from the lower left), found from the transform above.
+    a = math.radians(ang)
+    x0, y0 = 132 - 142, 14 - 132
+    tx = 136 + 0.84 * (x0 * math.cos(a) - y0 * math.sin(a))
+    ty = 136 + 0.84 * (x0 * math.sin(a) + y0 * math.cos(a))
+    tip = [round(tx / 260, 3), round(1 - ty / 260, 3)]
+    save("props/hand", d, pivot=tip, ppu=130, tip=tip)
+
+    for name, lid in (("bin", ""), ("bin_open", "translate(6 0) rotate(-20 22 86)")):
+        d = Doc(200, 240)
+        c = "#B9C3E6"
+        d.add(shaded_body(d, "M30,86 L170,86 L156,226 Q154,236 142,236 L58,236 Q46,236 44,226 Z", c))
+        d.add("".join(path("M%d,106 L%d,214" % (x, x + (x - 100) * 0.08), "none", line_of(c), 6) for x in (74, 100, 126)))
+        d.add(group(rect(22, 62, 156, 24, 12, shade(c, 1.12), line_of(c), 6) + rect(78, 44, 44, 24, 10, "none", line_of(c), 7), lid) if lid
+              else rect(22, 62, 156, 24, 12, shade(c, 1.12), line_of(c), 6) + rect(78, 44, 44, 24, 10, "none", line_of(c), 7))
+        save("props/" + name, d)
+
+
 if __name__ == "__main__":
     make_cakes()
     make_toppings()
+    make_candles()
+    make_numbers()
+    make_fx()
+    make_props()
     with open(os.path.join(ROOT, "sprites.json"), "w") as f:
         json.dump(SPRITES, f, indent=1, sort_keys=True)
         f.write("\n")
