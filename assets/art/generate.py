@@ -862,23 +862,28 @@ DIGITS = {
 DIGITS[9] = None  # drawn as a turned 6
 
 
+def number_glyph(d, n, c):
+    """The candy-striped digit n in colour c, on the 300x420 canvas; defs go into d."""
+    dd = DIGITS[n] if n != 9 else DIGITS[6]
+    tr = "" if n != 9 else ' transform="rotate(180 150 237)"'
+    mask = d.uid("m")
+    stripes_ = "".join('<rect x="-200" y="%d" width="700" height="22" fill="#FFFFFF"/>' % y for y in range(-200, 700, 54))
+    d.defs.append('<mask id="%s"><path d="%s" fill="none" stroke="#FFFFFF" stroke-width="76" stroke-linecap="round" '
+                  'stroke-linejoin="round"%s/></mask>' % (mask, dd, tr))
+    sheen = d.linear([(0, "#FFFFFF", 0.45), (0.5, "#FFFFFF", 0), (1, "#3A2A4A", 0.15)], 0, 0, 1, 0)
+    glyph = '<path d="%s" fill="none" stroke="%s" stroke-width="%d" stroke-linecap="round" stroke-linejoin="round"%s/>'
+    return (wick(150, 10, 70) + glyph % (dd, line_of(c), 90, tr) + glyph % (dd, c, 76, tr)
+            + '<g mask="url(#%s)" opacity="0.55">%s</g>' % (mask, group(stripes_, "rotate(-30 150 210)"))
+            + '<g mask="url(#%s)"><rect x="0" y="0" width="300" height="420" fill="%s"/></g>' % (mask, sheen))
+
+
+NUMBER_COLORS = [PINK, SKY, MINT, BUTTER, LAVENDER, CORAL, "#9CCBFF", ROSE, "#A8E6A8", PEACH]
+
+
 def make_numbers():
-    colors = [PINK, SKY, MINT, BUTTER, LAVENDER, CORAL, "#9CCBFF", ROSE, "#A8E6A8", PEACH]
     for n in range(10):
         d = Doc(300, 420)
-        c = colors[n]
-        dd = DIGITS[n] if n != 9 else DIGITS[6]
-        tr = "" if n != 9 else ' transform="rotate(180 150 237)"'
-        mask = d.uid("m")
-        stripes_ = "".join('<rect x="-200" y="%d" width="700" height="22" fill="#FFFFFF"/>' % y for y in range(-200, 700, 54))
-        d.defs.append('<mask id="%s"><path d="%s" fill="none" stroke="#FFFFFF" stroke-width="76" stroke-linecap="round" stroke-linejoin="round"%s/></mask>' % (mask, dd, tr))
-        sheen = d.linear([(0, "#FFFFFF", 0.45), (0.5, "#FFFFFF", 0), (1, "#3A2A4A", 0.15)], 0, 0, 1, 0)
-        glyph = '<path d="%s" fill="none" stroke="%s" stroke-width="%d" stroke-linecap="round" stroke-linejoin="round"%s/>'
-        d.add(wick(150, 10, 70))
-        d.add(glyph % (dd, line_of(c), 90, tr))
-        d.add(glyph % (dd, c, 76, tr))
-        d.add('<g mask="url(#%s)" opacity="0.55">%s</g>' % (mask, group(stripes_, "rotate(-30 150 210)")))
-        d.add('<g mask="url(#%s)"><rect x="0" y="0" width="300" height="420" fill="%s"/></g>' % (mask, sheen))
+        d.add(number_glyph(d, n, NUMBER_COLORS[n]))
         # 420 px at 140 px per unit: every number candle is 3 units tall at scale 1.
         save("numbers/num_%d" % n, d, pivot=[0.5, 0.0], ppu=140, wick=[0.5, round(1 - 10 / 420, 4)])
 
@@ -952,6 +957,259 @@ def make_props():
         save("props/" + name, d)
 
 
+
+# ---------------------------------------------------------------------------------------------
+# Backgrounds: 1080x1920 pastel scenes. Patterns fade towards the middle (a vertical mask), so
+# the cake in the centre always stands on a calm field.
+
+def calm(d, body, middle=0.25):
+    m = d.uid("m")
+    g = d.linear([(0, "#FFFFFF"), (0.3, "#FFFFFF", middle * 2), (0.5, "#FFFFFF", middle), (0.72, "#FFFFFF", middle * 2), (1, "#FFFFFF")])
+    d.defs.append('<mask id="%s"><rect width="1080" height="1920" fill="%s"/></mask>' % (m, g))
+    return '<g mask="url(#%s)">%s</g>' % (m, body)
+
+
+def sky_fill(d, top, bottom):
+    return rect(0, 0, 1080, 1920, 0, d.linear([(0, top), (1, bottom)]))
+
+
+def cloud(x, y, s, c="#FFFFFF"):
+    return group(path("M-90,30 C-120,30 -120,-20 -80,-16 C-76,-60 -10,-66 6,-30 C30,-64 96,-50 90,-8 C128,-8 126,30 96,30 Z",
+                      c, "#D6E4F5", 6), "translate(%d %d) scale(%s)" % (x, y, s))
+
+
+def balloon(x, y, s, c):
+    return group(path("M0,70 C20,100 -20,130 0,170", "none", "#B7A9CF", 3) + ellipse(0, 0, 56, 68, c, line_of(c), 6)
+                 + path("M-9,70 L9,70 L0,60 Z", c, line_of(c), 4) + gloss(-22, -28, 10, 20, 20), "translate(%d %d) scale(%s)" % (x, y, s))
+
+
+def bunting(y0, sag, colors, n=9):
+    out = path("M-20,%d Q540,%d 1100,%d" % (y0, y0 + sag * 2, y0), "none", "#B7A9CF", 5)
+    for i in range(n):
+        t = (i + 0.5) / n
+        x = -20 + 1120 * t
+        y = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * (y0 + sag * 2) + t * t * y0
+        c = colors[i % len(colors)]
+        out += path("M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z" % (x - 48, y, x + 48, y, x, y + 110), c, line_of(c), 5)
+    return out
+
+
+def scatter(seed, n, fn, area=(0, 0, 1080, 1920)):
+    import random
+    rng = random.Random(seed)
+    out = ""
+    for i in range(n):
+        out += fn(rng.uniform(area[0], area[2]), rng.uniform(area[1], area[3]), rng, i)
+    return out
+
+
+def make_backgrounds():
+    cols = [PINK, SKY, BUTTER, MINT, LAVENDER, CORAL]
+    scenes = []
+
+    def bg1(d):  # pink polka dots
+        dots_ = "".join(circle(x + (60 if (y // 120) % 2 else 0), y, 26, "#FFFFFF", extra='opacity="0.6"')
+                        for y in range(0, 1980, 120) for x in range(0, 1140, 120))
+        return sky_fill(d, "#FFD6E4", "#FFC2D6") + calm(d, dots_)
+    scenes.append(bg1)
+
+    def bg2(d):  # mint stripes with a lace edge
+        st_ = "".join(rect(x, 0, 60, 1920, 0, "#FFFFFF", extra='opacity="0.35"') for x in range(0, 1080, 120))
+        lace = "".join(circle(x, 0, 40, "#FFFFFF") + circle(x, 1920, 40, "#FFFFFF") for x in range(0, 1120, 72))
+        return sky_fill(d, "#CFF3E4", "#B5EBD6") + calm(d, st_, 0.5) + lace
+    scenes.append(bg2)
+
+    def bg3(d):  # sky and clouds
+        out = sky_fill(d, "#9FD4FF", "#E3F3FF") + circle(900, 220, 110, "#FFF1A8", "#FFE08A", 8) + circle(900, 220, 150, "#FFF1A8", extra='opacity="0.3"')
+        out += cloud(220, 240, 1.6) + cloud(640, 420, 1.1) + cloud(160, 1560, 1.3) + cloud(820, 1700, 1.8) + cloud(520, 1880, 1.4)
+        return out
+    scenes.append(bg3)
+
+    def bg4(d):  # soft night with stars
+        out = sky_fill(d, "#8F8BD9", "#D7C6F5")
+        out += calm(d, scatter(4, 70, lambda x, y, r, i: star(x, y, r.uniform(8, 22), "#FFF6C0", 3) if i % 3 else circle(x, y, 4, "#FFFFFF")), 0.2)
+        out += path("M210,140 A110,110 0 1 0 330,300 A88,88 0 1 1 210,140 Z", "#FFF1B8", "#F2D98A", 8)
+        return out
+    scenes.append(bg4)
+
+    def bg5(d):  # balloons
+        out = sky_fill(d, "#FFF6E6", "#FFE9D2")
+        for i, (x, y, s) in enumerate([(120, 260, 1.5), (330, 160, 1.2), (880, 240, 1.6), (640, 110, 1.0), (980, 480, 1.1),
+                                       (90, 1600, 1.4), (960, 1560, 1.5), (260, 1800, 1.1), (760, 1820, 1.2)]):
+            out += balloon(x, y, s, cols[i % 6])
+        return out
+    scenes.append(bg5)
+
+    def bg6(d):  # bunting over peach
+        out = sky_fill(d, "#FFE0CC", "#FFD2BE") + calm(d, scatter(6, 90, lambda x, y, r, i: circle(x, y, r.uniform(6, 14), cols[i % 6], extra='opacity="0.8"')), 0.1)
+        return out + bunting(40, 80, cols) + bunting(220, 60, list(reversed(cols)), 8)
+    scenes.append(bg6)
+
+    def bg7(d):  # confetti
+        def piece(x, y, r, i):
+            c = cols[i % 6]
+            if i % 3 == 0:
+                return circle(x, y, 14, c)
+            return rect(x - 18, y - 8, 36, 16, 6, c, extra='transform="rotate(%d %.1f %.1f)"' % (r.uniform(0, 180), x, y))
+        return sky_fill(d, "#FBF5FF", "#F3EAFF") + calm(d, scatter(7, 220, piece), 0.08)
+    scenes.append(bg7)
+
+    def bg8(d):  # party room: striped wall, floor, bunting and balloons
+        out = rect(0, 0, 1080, 1920, 0, "#F6E8FF") + "".join(rect(x, 0, 45, 1500, 0, "#EFDCFB") for x in range(0, 1080, 90))
+        out += rect(0, 1380, 1080, 120, 0, "#FFFFFF", "#E0CDEF", 6) + rect(0, 1500, 1080, 420, 0, d.linear([(0, "#FFDDB8"), (1, "#F5C9A0")]))
+        out += "".join(path("M%d,1500 L%d,1920" % (x, x + (x - 540) * 0.4), "none", "#EDBE92", 5) for x in range(-300, 1400, 150))
+        out += bunting(30, 70, cols)
+        out += balloon(110, 420, 1.3, PINK) + balloon(230, 330, 1.1, SKY) + balloon(960, 400, 1.3, MINT) + balloon(850, 320, 1.0, BUTTER)
+        return out
+    scenes.append(bg8)
+
+    def bg9(d):  # hearts
+        hearts = "".join(heart(x + (70 if (y // 140) % 2 else 0), y, 34, "#FFFFFF", 0) for y in range(20, 1980, 140) for x in range(0, 1140, 140))
+        return sky_fill(d, "#E9D8FF", "#F8D9EE") + calm(d, '<g opacity="0.55">%s</g>' % hearts)
+    scenes.append(bg9)
+
+    def bg10(d):  # rainbow and hills
+        out = sky_fill(d, "#BFE5FF", "#EAF6FF")
+        for i, c in enumerate(["#FF9AA8", "#FFC58A", "#FFEA8A", "#A8E6A8", "#9CCBFF", LAVENDER]):
+            r = 620 - i * 46
+            out += path("M%d,640 A%d,%d 0 0 1 %d,640" % (540 - r, r, r, 540 + r), "none", c, 48)
+        out += cloud(0, 620, 2.2) + cloud(1080, 620, 2.2)
+        out += path("M-50,1700 Q270,1500 600,1700 T1150,1650 L1150,1950 L-50,1950 Z", "#B9EBC4", "#98D9A9", 8)
+        out += path("M-50,1800 Q400,1640 760,1800 T1200,1760 L1200,1950 L-50,1950 Z", "#A6E2B4", "#8ACF9C", 8)
+        out += "".join(flower(x, y, 60, c, BUTTER, 5) for x, y, c in [(160, 1760, PINK), (420, 1840, WHITE), (880, 1780, LAVENDER)])
+        return out
+    scenes.append(bg10)
+
+    for i, fn in enumerate(scenes):
+        d = Doc(1080, 1920)
+        d.add(fn(d))
+        # 96 px per unit: the 1080x1920 picture fills the 11.25x20-unit view.
+        save("bg/bg_%02d" % (i + 1), d, ppu=96)
+        # The asset build also rasterises a 200x356 thumbnail from the same drawing.
+        SPRITES["art/bg/bg_%02d_icon.png" % (i + 1)] = {"pivot": [0.5, 0.5], "pixelsPerUnit": 100}
+
+
+# ---------------------------------------------------------------------------------------------
+# Interface icons (128x128): a coloured glyph with the plum ink outline, one weight for all.
+
+def ink(d_, fill="none", w=8, extra=""):
+    return path(d_, fill, INK, w, extra)
+
+
+def make_icons():
+    I = {}
+    I["toppings"] = t_strawberry(None)
+    I["candles"] = ""
+    I["age"] = ""
+    I["text"] = '<text x="64" y="90" font-family="Quicksand" font-weight="bold" font-size="72" text-anchor="middle" fill="%s" stroke="%s" stroke-width="6" paint-order="stroke">Aa</text>' % (SKY, INK)
+    I["draw"] = group(rect(-14, -52, 28, 92, 8, BUTTER, INK, 7) + path("M-14,40 L0,64 L14,40 Z", PEACH, INK, 7) + rect(-14, -60, 28, 18, 6, PINK, INK, 7), "translate(64 62) rotate(40)")
+    I["photo"] = rect(14, 38, 100, 72, 18, SKY, INK, 7) + rect(40, 24, 40, 20, 8, SKY, INK, 7) + circle(64, 74, 22, "#FFFFFF", INK, 7) + circle(96, 52, 5, INK)
+    I["background"] = rect(14, 22, 100, 84, 14, "#FFFFFF", INK, 7) + path("M22,98 L52,62 L72,84 L84,72 L106,98 Z", MINT, INK, 5) + circle(88, 46, 10, BUTTER, INK, 5)
+    I["done"] = ink("M26,66 L54,94 L104,36", "none", 22) + path("M26,66 L54,94 L104,36", "none", MINT, 12)
+    I["home"] = ink("M16,62 L64,20 L112,62 L98,62 L98,108 L30,108 L30,62 Z", PINK, 7, 'stroke-linejoin="round"') + rect(54, 76, 20, 32, 6, "#FFFFFF", INK, 6)
+    gear = "".join(rect(56, 10, 16, 28, 5, LAVENDER, INK, 6, 'transform="rotate(%d 64 64)"' % a) for a in range(0, 360, 45))
+    I["settings"] = gear + circle(64, 64, 36, LAVENDER, INK, 7) + circle(64, 64, 14, "#FFFFFF", INK, 6)
+    I["collection"] = "".join(rect(x, y, 44, 44, 10, c, INK, 6) for (x, y), c in zip([(16, 16), (68, 16), (16, 68), (68, 68)], [PINK, SKY, BUTTER, MINT]))
+    I["share"] = ink("M42,52 L86,30 M42,76 L86,98", "none", 7) + circle(36, 64, 16, SKY, INK, 6) + circle(92, 28, 16, PINK, INK, 6) + circle(92, 100, 16, MINT, INK, 6)
+    I["save"] = ink("M24,92 L24,110 L104,110 L104,92", "none", 8) + ink("M64,16 L64,82", "none", 18) + path("M64,16 L64,82", "none", MINT, 8) + ink("M38,60 L64,88 L90,60", "none", 10)
+    I["delete"] = group(rect(30, 40, 68, 76, 12, "#B9C3E6", INK, 7) + rect(20, 26, 88, 16, 8, "#DCE2F5", INK, 7) + rect(50, 14, 28, 14, 6, "none", INK, 6) +
+                        ink("M52,56 L52,100 M76,56 L76,100", "none", 6), "")
+    I["close"] = ink("M34,34 L94,94 M94,34 L34,94", "none", 24) + path("M34,34 L94,94 M94,34 L34,94", "none", CORAL, 12)
+    I["sound"] = ink("M18,50 L40,50 L68,24 L68,104 L40,78 L18,78 Z", BUTTER, 7) + ink("M84,44 Q98,64 84,84 M96,30 Q122,64 96,98", "none", 7)
+    I["music"] = ink("M48,92 L48,26 L104,14 L104,80", "none", 8) + ellipse(36, 94, 18, 14, PINK, INK, 7) + ellipse(92, 82, 18, 14, PINK, INK, 7) + ink("M48,40 L104,28", "none", 10)
+    I["vibration"] = rect(40, 14, 48, 100, 12, MINT, INK, 7) + rect(50, 26, 28, 66, 4, "#FFFFFF", INK, 4) + ink("M22,40 L14,52 L22,64 L14,76 L22,88 M106,40 L114,52 L106,64 L114,76 L106,88", "none", 6)
+    I["back"] = ink("M76,22 L34,64 L76,106", "none", 26) + path("M76,22 L34,64 L76,106", "none", SKY, 14)
+    I["play"] = ink("M40,22 L104,64 L40,106 Z", MINT, 8)
+    I["lock"] = ink("M40,60 L40,42 C40,12 88,12 88,42 L88,60", "none", 10) + rect(26, 56, 76, 58, 14, BUTTER, INK, 7) + circle(64, 80, 8, INK) + rect(61, 82, 6, 18, 3, INK)
+    I["plus"] = ink("M64,22 L64,106 M22,64 L106,64", "none", 26) + path("M64,22 L64,106 M22,64 L106,64", "none", MINT, 14)
+    I["minus"] = ink("M22,64 L106,64", "none", 26) + path("M22,64 L106,64", "none", PINK, 14)
+    for name, body in I.items():
+        d = Doc(128, 128)
+        if name == "toppings":
+            body = group(body, "scale(0.5333)")
+        if name == "candles":
+            d.add(group(candle_plain(d, PINK, stripes("#FFFFFF")), "translate(46 8) scale(0.3 0.19)"))
+            body = group(path("M32,2 C42,28 60,50 60,82 A28,28 0 0 1 4,82 C4,50 22,28 32,2 Z", ORANGE, "#F2773A", 4)
+                         + path("M32,40 C38,54 46,64 46,84 A14,14 0 0 1 18,84 C18,64 26,54 32,40 Z", "#FFE08A"), "translate(52 0) scale(0.36)")
+        if name == "age":
+            body = group(number_glyph(d, 1, PINK), "translate(20.5 3) scale(0.29)")
+        d.add(body)
+        save("ui/icon_" + name, d)
+
+
+
+# ---------------------------------------------------------------------------------------------
+# Interface pieces. White ones are tinted by code, so they carry only a soft grey shading.
+
+def make_ui():
+    d = Doc(96, 48)
+    d.add(rect(3, 3, 90, 42, 21, BUTTER, line_of(BUTTER), 4))
+    d.add('<text x="48" y="34" font-family="Quicksand" font-weight="bold" font-size="26" text-anchor="middle" fill="%s">AD</text>' % INK)
+    save("ui/ad_badge", d)
+    d = Doc(600, 48)
+    d.add(rect(3, 3, 594, 42, 21, "#F1EBFA", "#D9CCEB", 5))
+    save("ui/loading_bar_bg", d, border=[24, 24, 24, 24])
+    d = Doc(600, 48)
+    d.add(rect(3, 3, 594, 42, 21, d.linear([(0, "#FFB8CF"), (1, "#FF8FB1")]), line_of(ROSE), 4))
+    d.add(rect(20, 10, 560, 10, 5, "#FFFFFF", extra='opacity="0.55"'))
+    save("ui/loading_bar_fill", d, border=[24, 24, 24, 24])
+    # A keepsake frame: white card with a transparent window for the captured picture.
+    d = Doc(960, 1200)
+    m = d.uid("m")
+    d.defs.append('<mask id="%s"><rect width="960" height="1200" fill="#FFFFFF"/><rect x="48" y="48" width="864" height="960" rx="18" fill="#000000"/></mask>' % m)
+    d.add('<g mask="url(#%s)">%s</g>' % (m, rect(6, 6, 948, 1188, 36, "#FFFFFF", "#E3D8F0", 8)))
+    d.add(rect(48, 48, 864, 960, 18, "none", "#E3D8F0", 6))
+    for x, c in [(120, PINK), (840, SKY)]:
+        d.add(heart(x, 1104, 30, c, 5))
+    d.add(star(480, 1104, 36, BUTTER, 5))
+    save("ui/photo_frame", d, window=[48 / 960, 1 - 1008 / 1200, 912 / 960, 1 - 48 / 1200])
+    d = Doc(360, 140)
+    d.add(rect(6, 14, 348, 120, 60, "#000000", extra='opacity="0.08"'))
+    d.add(rect(6, 6, 348, 120, 60, d.linear([(0, "#FFFFFF"), (0.7, "#FFFFFF"), (1, "#ECECEC")])))
+    d.add(rect(40, 18, 280, 22, 11, "#FFFFFF", extra='opacity="0.9"'))
+    save("ui/button", d, border=[64, 64, 64, 64])
+    d = Doc(600, 600)
+    d.add(rect(8, 14, 584, 580, 52, "#000000", extra='opacity="0.06"'))
+    d.add(rect(8, 8, 584, 580, 52, "#FFFFFF", "#EEE8F5", 4))
+    save("ui/panel", d, border=[64, 64, 64, 64])
+    for name, fill, line in (("tab", "#F3EEF8", "#E2D8EE"), ("tab_selected", "#FFFFFF", "#FFB8CF")):
+        d = Doc(200, 140)
+        d.add(path("M6,140 L6,40 Q6,6 40,6 L160,6 Q194,6 194,40 L194,140 Z", fill, line, 5))
+        if name == "tab_selected":
+            d.add(rect(60, 14, 80, 10, 5, "#FFB8CF"))
+        save("ui/" + name, d, border=[40, 40, 40, 10])
+    d = Doc(128, 128)
+    d.add(circle(64, 64, 62, "#FFFFFF"))
+    save("ui/circle", d)
+    # The title: rounded letters in turn colours, a thick white rim and a soft plum shadow.
+    d = Doc(900, 360)
+    letters = "Cake Day"
+    colors = [ROSE, ORANGE, "#F5C400", "#5CC98A", None, "#5AB0F0", "#9A7BE0", ROSE]
+    x = 92
+    widths = {"C": 104, "a": 92, "k": 88, "e": 90, " ": 50, "D": 110, "y": 92}
+    parts = []
+    for ch, c in zip(letters, colors):
+        if ch != " ":
+            parts.append((x + widths[ch] / 2, ch, c))
+        x += widths[ch]
+    t = '<text x="%.1f" y="%d" font-family="Quicksand" font-weight="bold" font-size="150" text-anchor="middle" %s>%s</text>'
+    for cx, ch, c in parts:
+        d.add(t % (cx, 258, 'fill="%s" stroke="%s" stroke-width="34" stroke-linejoin="round" opacity="0.35"' % (INK, INK), ch))
+    for cx, ch, c in parts:
+        d.add(t % (cx, 246, 'fill="#FFFFFF" stroke="#FFFFFF" stroke-width="30" stroke-linejoin="round"', ch))
+    for i, (cx, ch, c) in enumerate(parts):
+        d.add(t % (cx, 246 + (4 if i % 2 else -4), 'fill="%s" stroke="%s" stroke-width="5" stroke-linejoin="round"' % (c, line_of(c)), ch))
+    # A little candle standing on the D.
+    dx = parts[4][0]
+    d.add(group(candle_plain(d, PINK, stripes("#FFFFFF")), "translate(%.1f 54) scale(0.4 0.15)" % (dx - 24 - 6)))
+    d.add(group(path("M32,2 C42,28 60,50 60,82 A28,28 0 0 1 4,82 C4,50 22,28 32,2 Z", ORANGE, "#F2773A", 4)
+                + path("M32,40 C38,54 46,64 46,84 A14,14 0 0 1 18,84 C18,64 26,54 32,40 Z", "#FFE08A"),
+                "translate(%.1f 4) scale(0.5)" % (dx - 16 - 6)))
+    for sx, sy, c in [(60, 70, BUTTER), (470, 40, PINK), (860, 300, SKY), (40, 300, MINT)]:
+        d.add(star(sx, sy, 22, c, 4))
+    save("ui/logo", d)
+
+
 if __name__ == "__main__":
     make_cakes()
     make_toppings()
@@ -959,6 +1217,15 @@ if __name__ == "__main__":
     make_numbers()
     make_fx()
     make_props()
+    make_backgrounds()
+    make_icons()
+    make_ui()
     with open(os.path.join(ROOT, "sprites.json"), "w") as f:
-        json.dump(SPRITES, f, indent=1, sort_keys=True)
-        f.write("\n")
+        f.write("{\n")
+        lines = ['  "_comment": "pivot from the lower left in 0..1; extra points (wick, tip, window) likewise. '
+                 'Pixels per unit by folder: cakes 90 (the cake about 8 units wide), toppings 100 (1.2 units at scale '
+                 '0.5), candles 36 (2.5 units tall at scale 0.15), numbers 140 (3 units tall at scale 1), bg 96 (fills '
+                 'the 20-unit view), flame 200 (0.55 units). border is the 9-slice inset in pixels (left, bottom, right, top)."']
+        for key in sorted(SPRITES):
+            lines.append("  %s: %s" % (json.dumps(key), json.dumps(SPRITES[key])))
+        f.write(",\n".join(lines) + "\n}\n")
