@@ -1,0 +1,151 @@
+// The static facade over the tween manager, and the virtual tweens built on it.
+#include "platform/engine/tween/DOTween.h"
+
+namespace Platform {
+
+Tweener* DOTween::To(std::function<void(float)> onUpdate, float from, float to, float duration) {
+    Tweener* t = TweenManager::Get().SpawnTweener();
+    t->Setup<float>(ETweenValue::Float, nullptr, std::move(onUpdate), TweenValues::Pack(to),
+                    duration);
+    t->_start = TweenValues::Pack(from);
+    t->_current = t->_start;
+    t->_startSet = true;
+    return t;
+}
+
+Tweener* DOTween::ToRotation(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                             Vector3 endValue, float duration, ERotateMode mode) {
+    Tweener* t = TweenManager::Get().SpawnTweener();
+    t->Setup<Vector3>(ETweenValue::Rotation, std::move(getter), std::move(setter),
+                      TweenValues::Pack(endValue), duration);
+    t->_rotateMode = mode;
+    return t;
+}
+
+Tweener* DOTween::ToPath(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                         std::vector<Vector3> waypoints, float duration, EPathType pathType,
+                         int resolution) {
+    Tweener* t = TweenManager::Get().SpawnTweener();
+    t->Setup<Vector3>(ETweenValue::Path, std::move(getter), std::move(setter), TweenValue{},
+                      duration);
+    t->_waypoints = std::move(waypoints);
+    if (!t->_waypoints.empty()) t->_end = TweenValues::Pack(t->_waypoints.back());
+    t->_pathType = pathType;
+    t->_pathResolution = resolution > 0 ? resolution : 1;
+    return t;
+}
+
+Platform::Sequence* DOTween::Sequence() {
+    return TweenManager::Get().SpawnSequence();
+}
+
+void DOTween::Update(EUpdateType type, float scaledDt, float unscaledDt) {
+    TweenManager::Get().Update(type, scaledDt, unscaledDt);
+}
+
+namespace {
+auto Any = [](const Tween&) { return true; };
+auto ByTarget(const void* target) {
+    return [target](const Tween& t) { return target && t.Target() == target; };
+}
+auto ById(std::string_view id) {
+    return [id](const Tween& t) { return !t.Id().empty() && t.Id() == id; };
+}
+}  // namespace
+
+int DOTween::KillAll(bool complete) {
+    return TweenManager::Get().ForEach(Any, [complete](Tween& t) { t.Kill(complete); });
+}
+
+int DOTween::Kill(const void* target, bool complete) {
+    return TweenManager::Get().ForEach(ByTarget(target),
+                                       [complete](Tween& t) { t.Kill(complete); });
+}
+
+int DOTween::Kill(std::string_view id, bool complete) {
+    return TweenManager::Get().ForEach(ById(id), [complete](Tween& t) { t.Kill(complete); });
+}
+
+int DOTween::Complete(const void* target) {
+    return TweenManager::Get().ForEach(ByTarget(target), [](Tween& t) { t.Complete(); });
+}
+
+int DOTween::Pause(const void* target) {
+    return TweenManager::Get().ForEach(ByTarget(target), [](Tween& t) { t.Pause(); });
+}
+
+int DOTween::Play(const void* target) {
+    return TweenManager::Get().ForEach(ByTarget(target), [](Tween& t) { t.Play(); });
+}
+
+int DOTween::Restart(const void* target, bool includeDelay) {
+    return TweenManager::Get().ForEach(ByTarget(target),
+                                       [includeDelay](Tween& t) { t.Restart(includeDelay); });
+}
+
+int DOTween::Rewind(const void* target, bool includeDelay) {
+    return TweenManager::Get().ForEach(ByTarget(target),
+                                       [includeDelay](Tween& t) { t.Rewind(includeDelay); });
+}
+
+int DOTween::TogglePause(const void* target) {
+    return TweenManager::Get().ForEach(ByTarget(target), [](Tween& t) { t.TogglePause(); });
+}
+
+int DOTween::PauseAll() {
+    return TweenManager::Get().ForEach(Any, [](Tween& t) { t.Pause(); });
+}
+
+int DOTween::PlayAll() {
+    return TweenManager::Get().ForEach(Any, [](Tween& t) { t.Play(); });
+}
+
+bool DOTween::IsTweening(const void* target, bool alsoCheckIfIsPlaying) {
+    auto match = ByTarget(target);
+    return TweenManager::Get().ForEach(
+               [&](const Tween& t) { return match(t) && (!alsoCheckIfIsPlaying || t.IsPlaying()); },
+               [](Tween&) {}) > 0;
+}
+
+bool DOTween::IsTweening(std::string_view id, bool alsoCheckIfIsPlaying) {
+    auto match = ById(id);
+    return TweenManager::Get().ForEach(
+               [&](const Tween& t) { return match(t) && (!alsoCheckIfIsPlaying || t.IsPlaying()); },
+               [](Tween&) {}) > 0;
+}
+
+int DOTween::TotalActiveTweens() {
+    return TweenManager::Get().ActiveCount();
+}
+
+int DOTween::TotalPlayingTweens() {
+    return TweenManager::Get().ForEach([](const Tween& t) { return t.IsPlaying(); }, [](Tween&) {});
+}
+
+void DOTween::Clear() {
+    TweenManager::Get().Clear();
+}
+
+void DOTween::SetTweensCapacity(int tweeners, int sequences) {
+    TweenManager::Get().Reserve(tweeners, sequences);
+}
+
+void DOTween::SetDefaultEase(EEase ease) {
+    TweenManager::Get().defaultEase =
+        ease == EEase::Unset || ease == EEase::Custom ? EEase::OutQuad : ease;
+}
+
+Tweener* DOVirtual::Float(float from, float to, float duration,
+                          std::function<void(float)> onUpdate) {
+    return DOTween::To(std::move(onUpdate), from, to, duration);
+}
+
+Platform::Sequence* DOVirtual::DelayedCall(float delay, TweenCallback callback,
+                                           bool ignoreTimeScale) {
+    Platform::Sequence* s = DOTween::Sequence();
+    s->AppendInterval(delay)->AppendCallback(std::move(callback));
+    s->SetUpdate(EUpdateType::Normal, ignoreTimeScale);
+    return s;
+}
+
+}  // namespace Platform

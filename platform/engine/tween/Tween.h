@@ -1,0 +1,286 @@
+// The common part of every tween (a single-value Tweener or a Sequence): timing, delay, loops,
+// easing, play state, callbacks and the ownership links (target, id, life token, parent sequence).
+// Tweens live in the pool of the tween manager; callers hold raw pointers or TweenRef handles.
+// A killed tween goes back to the pool after the current update: never use its pointer again.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/tween/Ease.h"
+
+namespace Platform {
+
+// Which frame-loop phase advances a tween (stable values).
+enum class EUpdateType : std::uint8_t { Normal = 0, Late = 1, Fixed = 2 };
+using UpdateType = EUpdateType;
+
+// What happens at the end of each loop: start again, play back, or continue from the end value.
+enum class ELoopType : std::uint8_t { Restart = 0, Yoyo = 1, Incremental = 2 };
+using LoopType = ELoopType;
+
+using TweenCallback = std::function<void()>;
+
+class Sequence;
+class TweenManager;
+
+class Tween {
+public:
+    Tween(const Tween&) = delete;
+    Tween& operator=(const Tween&) = delete;
+    virtual ~Tween() = default;
+
+    // ---- Control. All are ignored on a killed tween and on a tween nested in a sequence (the
+    // sequence drives it).
+    // Starts or resumes playing in the current direction; fires OnPlay when resuming after start.
+    void Play();
+    // Stops advancing; fires OnPause if it was playing.
+    void Pause();
+    void TogglePause();
+    void PlayForward();
+    // Plays towards the start (delays are skipped backwards); reaching it fires OnRewind and stops.
+    void PlayBackwards();
+    // Back to the start and plays forward. Start values are kept from the first start; with
+    // includeDelay the delay runs again; changeDelayTo >= 0 replaces the delay first.
+    void Restart(bool includeDelay = true, float changeDelayTo = -1);
+    // Back to the start and paused (fires OnRewind if it had moved).
+    void Rewind(bool includeDelay = true);
+    // Plays backwards from where it is to the start, with its ease.
+    void SmoothRewind();
+    // Jumps to the end (fires OnComplete; an auto-kill tween is then killed). Infinite loops
+    // cannot complete, so this is ignored for them.
+    void Complete();
+    // Stops the tween for good (fires OnKill). With complete it first jumps to the end.
+    void Kill(bool complete = false);
+    // Jumps to a time in seconds (loops included, delay excluded) and plays or pauses there.
+    void Goto(float to, bool andPlay = false);
+
+    // ---- State.
+    bool IsActive() const { return !_killed; }
+    bool IsPlaying() const { return !_killed && _isPlaying; }
+    bool IsComplete() const { return _isComplete; }
+    bool IsBackwards() const { return _isBackwards; }
+    bool IsInitialized() const { return _startupDone; }
+    bool IsNested() const { return _parent != nullptr; }
+    bool IsSequence() const { return _isSequence; }
+    // One loop, or all loops (infinity for infinite loops), in seconds, delay excluded.
+    float Duration(bool includeLoops = true) const;
+    float Elapsed(bool includeLoops = true) const;
+    // 0..1 of the whole tween (or of the current loop).
+    float ElapsedPercentage(bool includeLoops = true) const;
+    int CompletedLoops() const { return _completedLoops; }
+    int Loops() const { return _loops; }
+    ELoopType LoopType() const { return _loopType; }
+    float Delay() const { return _delay; }
+    float ElapsedDelay() const { return _elapsedDelay; }
+    float TimeScale() const { return _timeScale; }
+    EEase Ease() const { return _ease; }
+    EUpdateType UpdateType() const { return _updateType; }
+    bool IsIndependentUpdate() const { return _isIndependentUpdate; }
+    bool AutoKill() const { return _autoKill; }
+    const void* Target() const { return _target; }
+    const std::string& Id() const { return _id; }
+    // Changes every time the pooled object is killed; TweenRef compares it to detect reuse.
+    std::uint32_t Generation() const { return _generation; }
+
+protected:
+    explicit Tween(bool isSequence) : _isSequence(isSequence) {}
+
+    // How a move was asked for: Update fires every callback, Goto (jumps, Complete, Rewind) fires
+    // OnComplete/OnRewind but not OnUpdate or OnStepComplete, Silent fires nothing.
+    enum class EMove : std::uint8_t { Update, Goto, Silent };
+
+    // Captures start values; false means the tween cannot run (it has been killed).
+    virtual bool Startup() = 0;
+    // Applies the state at _fullPosition, coming from prevFull.
+    virtual void Apply(double prevFull, EMove move) = 0;
+    // Clears everything for reuse from the pool.
+    virtual void Reset();
+    // Kills owned children (sequences), firing their OnKill unless silently.
+    virtual void KillChildren(bool /*silently*/) {}
+
+    // Advances by dt seconds (time scale already applied) as the frame loop does.
+    void Advance(float dt);
+    // Moves to a full position (loops included; for 0-duration tweens any value > 0 is the end).
+    void DoGoto(double to, EMove move);
+    bool DoStartup();
+    // Kills without callbacks (expired link, Clear).
+    void KillSilently();
+    bool LinkExpired() const { return _hasLink && _link.expired(); }
+    double FullDuration() const;
+    double EndPosition() const;
+    // Eased progress 0..1 of the current loop, yoyo direction applied.
+    float LoopProgress() const;
+    // This tween's ease at normalised time t.
+    float EaseAt(float t) const;
+    // Fires a callback; false when the tween was killed by it (the caller must stop).
+    bool Fire(const TweenCallback& callback) {
+        if (callback) callback();
+        return !_killed;
+    }
+
+    // Setters behind the fluent API of TweenApi.
+    void DoSetEase(EEase ease, float overshoot, float period);
+    void DoSetLoops(int loops, ELoopType loopType);
+    void DoSetDelay(float delay);
+    void DoSetUpdate(EUpdateType type, bool isIndependentUpdate);
+    void DoSetLink(std::weak_ptr<const void> link);
+
+    // Timing.
+    double _duration = 0;      // one loop, seconds
+    double _fullPosition = 0;  // loops included
+    double _position = 0;      // inside the current loop
+    int _completedLoops = 0;
+    int _loopIndex = 0;  // the loop _position is in (loops - 1 once complete)
+    int _loops = 1;      // -1 = infinite
+    ELoopType _loopType = ELoopType::Restart;
+    float _delay = 0;
+    float _elapsedDelay = 0;
+    bool _delayComplete = true;
+    float _timeScale = 1;
+
+    // Easing.
+    EEase _ease = EEase::OutQuad;
+    float _overshoot = EaseFunctions::kDefaultOvershoot;
+    float _period = EaseFunctions::kDefaultPeriod;
+    std::function<float(float)> _customEase;
+    EaseCurve _easeCurve;
+
+    // State.
+    bool _isSequence;
+    bool _isPlaying = true;
+    bool _isBackwards = false;
+    bool _isComplete = false;
+    bool _startupDone = false;
+    bool _playedOnce = false;
+    bool _killed = false;
+    bool _autoKill = true;
+    bool _isIndependentUpdate = false;
+    bool _hasLink = false;
+    EUpdateType _updateType = EUpdateType::Normal;
+    std::uint32_t _generation = 1;
+
+    // Ownership.
+    Sequence* _parent = nullptr;
+    const void* _target = nullptr;
+    std::string _id;
+    std::weak_ptr<const void> _link;
+
+    TweenCallback _onStart, _onPlay, _onUpdate, _onStepComplete, _onComplete, _onRewind, _onKill,
+        _onPause;
+
+    friend class Sequence;
+    friend class TweenManager;
+};
+
+// The fluent setters, returning the concrete tween type so chains keep their type:
+// tweener->SetEase(EEase::OutBack)->SetDelay(0.5f)->From().
+template <class Self>
+class TweenApi : public Tween {
+public:
+    Self* SetEase(EEase ease) {
+        DoSetEase(ease, EaseFunctions::kDefaultOvershoot, EaseFunctions::kDefaultPeriod);
+        return Me();
+    }
+    // Back: overshoot; Elastic: amplitude.
+    Self* SetEase(EEase ease, float overshootOrAmplitude) {
+        DoSetEase(ease, overshootOrAmplitude, EaseFunctions::kDefaultPeriod);
+        return Me();
+    }
+    // Elastic: amplitude and period (fraction of the duration; 0 = default).
+    Self* SetEase(EEase ease, float amplitude, float period) {
+        DoSetEase(ease, amplitude, period);
+        return Me();
+    }
+    // A custom curve: normalised time 0..1 to progress (usually 0 at 0 and 1 at 1).
+    Self* SetEase(std::function<float(float)> curve) {
+        _customEase = std::move(curve);
+        _easeCurve = {};
+        _ease = _customEase ? EEase::Custom : EEase::Linear;
+        return Me();
+    }
+    Self* SetEase(const EaseCurve& curve) {
+        _easeCurve = curve;
+        _customEase = nullptr;
+        _ease = EEase::Custom;
+        return Me();
+    }
+    // loops: -1 for infinite, 0 is taken as 1.
+    Self* SetLoops(int loops, ELoopType loopType = ELoopType::Restart) {
+        DoSetLoops(loops, loopType);
+        return Me();
+    }
+    // Seconds before the tween starts; start values are taken when it ends.
+    Self* SetDelay(float delay) {
+        DoSetDelay(delay);
+        return Me();
+    }
+    Self* SetAutoKill(bool autoKill = true) {
+        _autoKill = autoKill;
+        return Me();
+    }
+    Self* SetId(std::string_view id) {
+        _id = id;
+        return Me();
+    }
+    // Any address identifying what is tweened (shortcuts use the node); for Kill(target) etc.
+    Self* SetTarget(const void* target) {
+        _target = target;
+        return Me();
+    }
+    // Ties the tween to an object's life: once the token has expired the tween is killed
+    // silently (no callbacks) before it would touch the object again.
+    Self* SetLink(std::weak_ptr<const void> lifeToken) {
+        DoSetLink(std::move(lifeToken));
+        return Me();
+    }
+    // isIndependentUpdate: advance with unscaled time (ignores the global time scale).
+    Self* SetUpdate(EUpdateType type, bool isIndependentUpdate = false) {
+        DoSetUpdate(type, isIndependentUpdate);
+        return Me();
+    }
+    Self* SetUpdate(bool isIndependentUpdate) {
+        DoSetUpdate(_updateType, isIndependentUpdate);
+        return Me();
+    }
+    // Multiplies this tween's speed (2 = twice as fast). Negative values are taken as 0.
+    Self* SetTimeScale(float timeScale) {
+        _timeScale = timeScale > 0 ? timeScale : 0;
+        return Me();
+    }
+
+    Self* OnStart(TweenCallback cb) { return Set(_onStart, std::move(cb)); }
+    Self* OnPlay(TweenCallback cb) { return Set(_onPlay, std::move(cb)); }
+    Self* OnUpdate(TweenCallback cb) { return Set(_onUpdate, std::move(cb)); }
+    Self* OnStepComplete(TweenCallback cb) { return Set(_onStepComplete, std::move(cb)); }
+    Self* OnComplete(TweenCallback cb) { return Set(_onComplete, std::move(cb)); }
+    Self* OnRewind(TweenCallback cb) { return Set(_onRewind, std::move(cb)); }
+    Self* OnKill(TweenCallback cb) { return Set(_onKill, std::move(cb)); }
+    Self* OnPause(TweenCallback cb) { return Set(_onPause, std::move(cb)); }
+
+    // Chainable forms of Play and Pause, for `member =
+    // node.DOScale(...)->SetAutoKill(false)->Pause()`.
+    Self* Play() {
+        Tween::Play();
+        return Me();
+    }
+    Self* Pause() {
+        Tween::Pause();
+        return Me();
+    }
+
+protected:
+    using Tween::Tween;
+
+private:
+    Self* Me() { return static_cast<Self*>(this); }
+    Self* Set(TweenCallback& slot, TweenCallback cb) {
+        slot = std::move(cb);
+        return Me();
+    }
+};
+
+}  // namespace Platform

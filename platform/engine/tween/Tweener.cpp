@@ -1,0 +1,249 @@
+// Value tweens: start values are read when the tween starts (after its delay), the change is
+// worked out once, and every update writes start + change * eased progress through the setter.
+// Rotations in Fast mode take the shortest way round per axis; paths move by distance travelled.
+#include "platform/engine/tween/Tweener.h"
+
+#include <algorithm>
+
+#include "platform/engine/tween/TweenManager.h"
+
+namespace Platform {
+
+namespace {
+
+TweenValue Add(const TweenValue& a, const TweenValue& b) {
+    TweenValue out;
+    for (int i = 0; i < 4; ++i) out.v[i] = a.v[i] + b.v[i];
+    return out;
+}
+
+TweenValue Sub(const TweenValue& a, const TweenValue& b) {
+    TweenValue out;
+    for (int i = 0; i < 4; ++i) out.v[i] = a.v[i] - b.v[i];
+    return out;
+}
+
+Vector3 ToVector3(const TweenValue& v) {
+    return {v.v[0], v.v[1], v.v[2]};
+}
+
+Vector3 CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t) {
+    float t2 = t * t, t3 = t2 * t;
+    return (p1 * 2.0f + (p2 - p0) * t + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * t2 +
+            (p1 * 3.0f - p0 - p2 * 3.0f + p3) * t3) *
+           0.5f;
+}
+
+}  // namespace
+
+bool Tweener::HasGetter() const {
+    return std::visit(
+        [](const auto& access) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(access)>, std::monostate>)
+                return false;
+            else
+                return static_cast<bool>(access.get);
+        },
+        _access);
+}
+
+TweenValue Tweener::ReadValue() const {
+    return std::visit(
+        [](const auto& access) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(access)>, std::monostate>)
+                return TweenValue{};
+            else
+                return access.get ? TweenValues::Pack(access.get()) : TweenValue{};
+        },
+        _access);
+}
+
+void Tweener::WriteValue(const TweenValue& value) {
+    _current = value;
+    // The hot path: a switch rather than std::visit keeps the per-frame cost to one call.
+    switch (_access.index()) {
+        case 1:
+            if (auto& a = *std::get_if<1>(&_access); a.set) a.set(value.v[0]);
+            break;
+        case 2:
+            if (auto& a = *std::get_if<2>(&_access); a.set) a.set(TweenValues::Unpack<int>(value));
+            break;
+        case 3:
+            if (auto& a = *std::get_if<3>(&_access); a.set)
+                a.set(TweenValues::Unpack<Vector2>(value));
+            break;
+        case 4:
+            if (auto& a = *std::get_if<4>(&_access); a.set)
+                a.set(TweenValues::Unpack<Vector3>(value));
+            break;
+        case 5:
+            if (auto& a = *std::get_if<5>(&_access); a.set)
+                a.set(TweenValues::Unpack<Color>(value));
+            break;
+        default:
+            break;
+    }
+}
+
+bool Tweener::CanTakeFrom(ETweenValue kind) const {
+    if (_startupDone || _parent) {
+        TweenManager::Warn("From ignored: the tween has already started or is nested");
+        return false;
+    }
+    if (_kind == ETweenValue::Path) {
+        TweenManager::Warn("From ignored: paths cannot be played from their end");
+        return false;
+    }
+    bool sameKind =
+        kind == _kind || (kind == ETweenValue::Vector3 && _kind == ETweenValue::Rotation);
+    if (!sameKind) {
+        TweenManager::Warn("From ignored: the value type does not match the tween");
+        return false;
+    }
+    return true;
+}
+
+Tweener* Tweener::From(bool isRelative) {
+    if (!CanTakeFrom(_kind == ETweenValue::Rotation ? ETweenValue::Vector3 : _kind)) return this;
+    if (!HasGetter()) {
+        TweenManager::Warn("From ignored: a virtual tween has no current value to return to");
+        return this;
+    }
+    TweenValue current = ReadValue();
+    TweenValue from = (isRelative || _isRelative) ? Add(current, _end) : _end;
+    _start = from;
+    _end = current;
+    _startSet = true;
+    _isFrom = true;
+    _isRelative = false;
+    WriteValue(from);
+    return this;
+}
+
+void Tweener::DoFrom(const TweenValue& from, bool setImmediately, bool isRelative) {
+    TweenValue start = from;
+    if (isRelative) {
+        if (!HasGetter()) {
+            TweenManager::Warn("relative From ignored: a virtual tween has no current value");
+            return;
+        }
+        start = Add(ReadValue(), from);
+    }
+    _start = start;
+    _startSet = true;
+    _isFrom = true;
+    if (setImmediately) WriteValue(start);
+}
+
+Tweener* Tweener::SetRelative(bool isRelative) {
+    if (_startupDone || _parent) {
+        TweenManager::Warn("SetRelative ignored: the tween has already started or is nested");
+        return this;
+    }
+    _isRelative = isRelative;
+    return this;
+}
+
+bool Tweener::Startup() {
+    if (!_startSet) {
+        if (!HasGetter()) {
+            TweenManager::Warn("tween has neither a getter nor a start value; killed");
+            return false;
+        }
+        _start = ReadValue();
+    }
+    if (_kind == ETweenValue::Path) {
+        BuildPath();
+        _change = {};
+        _current = _start;
+        return true;
+    }
+    if (_isRelative && !_isFrom) _end = Add(_start, _end);
+    _change = Sub(_end, _start);
+    if (_kind == ETweenValue::Rotation && _rotateMode == ERotateMode::Fast) {
+        for (int i = 0; i < 3; ++i) _change.v[i] = Mathf::DeltaAngle(_start.v[i], _end.v[i]);
+    }
+    _current = _start;
+    return true;
+}
+
+void Tweener::Apply(double /*prevFull*/, EMove /*move*/) {
+    const float progress = LoopProgress();
+    // Incremental loops carry on from where the previous loop ended.
+    const float offset = (_loopType == ELoopType::Incremental) ? static_cast<float>(_loopIndex) : 0;
+    TweenValue value;
+    if (_kind == ETweenValue::Path) {
+        Vector3 p = PathPoint(progress);
+        if (offset != 0 && !_samples.empty()) p += (_samples.back() - _samples.front()) * offset;
+        value = {{p.x, p.y, p.z, 0}};
+    } else {
+        const float k = progress + offset;
+        for (int i = 0; i < 4; ++i) value.v[i] = _start.v[i] + _change.v[i] * k;
+        // The end value exactly, not start + change * 1 with its rounding.
+        if (progress == 1.0f && offset == 0 && _kind != ETweenValue::Rotation) value = _end;
+    }
+    WriteValue(value);
+}
+
+void Tweener::BuildPath() {
+    _samples.clear();
+    _sampleDistances.clear();
+    const Vector3 start = ToVector3(_start);
+    // The path begins where the target is when the tween starts.
+    if (_waypoints.empty() || !(_waypoints.front() == start))
+        _waypoints.insert(_waypoints.begin(), start);
+    const size_t n = _waypoints.size();
+    if (_pathType == EPathType::Linear || n < 3) {
+        _samples = _waypoints;
+    } else {
+        const int resolution = std::max(1, _pathResolution);
+        for (size_t i = 0; i + 1 < n; ++i) {
+            Vector3 p0 = _waypoints[i == 0 ? 0 : i - 1];
+            Vector3 p1 = _waypoints[i];
+            Vector3 p2 = _waypoints[i + 1];
+            Vector3 p3 = _waypoints[i + 2 < n ? i + 2 : n - 1];
+            for (int k = 0; k < resolution; ++k)
+                _samples.push_back(CatmullRom(p0, p1, p2, p3, static_cast<float>(k) / resolution));
+        }
+        _samples.push_back(_waypoints.back());
+    }
+    float total = 0;
+    _sampleDistances.reserve(_samples.size());
+    for (size_t i = 0; i < _samples.size(); ++i) {
+        if (i > 0) total += Vector3::Distance(_samples[i - 1], _samples[i]);
+        _sampleDistances.push_back(total);
+    }
+}
+
+Vector3 Tweener::PathPoint(float progress) const {
+    if (_samples.empty()) return ToVector3(_start);
+    if (_samples.size() == 1 || progress <= 0) return _samples.front();
+    if (progress >= 1) return _samples.back();
+    const float total = _sampleDistances.back();
+    if (total <= 0) return _samples.back();
+    const float distance = progress * total;
+    auto it = std::upper_bound(_sampleDistances.begin(), _sampleDistances.end(), distance);
+    size_t i = static_cast<size_t>(it - _sampleDistances.begin());
+    if (i >= _samples.size()) return _samples.back();
+    const float d0 = _sampleDistances[i - 1], d1 = _sampleDistances[i];
+    const float t = d1 > d0 ? (distance - d0) / (d1 - d0) : 1.0f;
+    return Vector3::Lerp(_samples[i - 1], _samples[i], t);
+}
+
+void Tweener::Reset() {
+    Tween::Reset();
+    _kind = ETweenValue::Float;
+    _access = std::monostate{};
+    _start = _end = _change = _current = {};
+    _startSet = false;
+    _isRelative = false;
+    _isFrom = false;
+    _rotateMode = ERotateMode::Fast;
+    _pathType = EPathType::Linear;
+    _pathResolution = 10;
+    _waypoints.clear();
+    _samples.clear();
+    _sampleDistances.clear();
+}
+
+}  // namespace Platform
