@@ -1,0 +1,32 @@
+# Helpers shared by every folder's CMakeLists.
+
+# Adds a folder only once it has a CMakeLists.txt, so subsystems can land one at a time.
+function(cakeday_subdirectory dir)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+    add_subdirectory(${dir})
+  endif()
+endfunction()
+
+# cakeday_library(name DEPS a b ...): a static library of every .cpp in the calling folder
+# (not recursive), with the repository root as include root.
+function(cakeday_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  if(NOT ARG_SOURCES)
+    file(GLOB ARG_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${CAKEDAY_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# cakeday_test(name SOURCES ... DEPS ...): one GoogleTest program; every test runs in its own
+# process (gtest_discover_tests), so static state cannot leak between tests.
+function(cakeday_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS;SOURCES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE ${CAKEDAY_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} cakeday_testsupport GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;CAKEDAY_ASSET_DIR=${CAKEDAY_ASSET_DIR};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+endfunction()

@@ -1,0 +1,28 @@
+// The command line of the game: parsed into Options, or a usage message and exit code 2.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace CakeDay {
+
+struct Options {
+    std::string dataDir;
+    bool headless = false;
+    std::string scene;  // name or build index; empty: the normal start
+    std::optional<double> seconds;
+    std::string logLevel = "info";
+    int windowWidth = 540, windowHeight = 960;
+    std::string screenshot;
+    int cakeId = 1;
+    bool autoplay = false;
+    std::string remoteConfig;
+    bool offline = false;
+};
+
+// Parses argv; on a bad flag or value returns nullopt and fills `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+std::string Usage();
+
+}  // namespace CakeDay

@@ -1,0 +1,121 @@
+// The frame loop.
+#include "platform/engine/Engine.h"
+
+#include <cassert>
+
+#include "platform/engine/Time.h"
+#include "platform/engine/tween/DOTween.h"
+
+namespace Platform {
+
+namespace {
+Engine* g_current = nullptr;
+std::vector<std::function<void()>>& StartupHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
+}  // namespace
+
+Engine::Engine() {
+    assert(!g_current && "only one engine at a time");
+    g_current = this;
+    Time::Reset();
+    DOTween::Clear();
+}
+
+Engine::~Engine() {
+    DOTween::Clear();
+    _hooks.clear();
+    g_current = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(g_current && "no engine is running");
+    return *g_current;
+}
+
+Engine* Engine::TryCurrent() {
+    return g_current;
+}
+
+void Engine::AddStartupHook(std::function<void()> hook) {
+    StartupHooks().push_back(std::move(hook));
+}
+
+void Engine::Start(int firstSceneIndex) {
+    if (_started) return;
+    _started = true;
+    for (auto& hook : StartupHooks()) hook();
+    _scenes.LoadSceneNow(firstSceneIndex, LoadSceneMode::Single);
+}
+
+int Engine::AddPhaseHook(EFramePhase phase, std::function<void(float, float)> hook) {
+    int id = ++_nextHook;
+    _hooks.push_back({id, phase, std::move(hook)});
+    return id;
+}
+
+void Engine::RemovePhaseHook(int id) {
+    std::erase_if(_hooks, [id](const Hook& h) { return h.id == id; });
+}
+
+void Engine::RunHooks(EFramePhase phase, float dt, float udt) {
+    for (size_t i = 0; i < _hooks.size(); ++i)
+        if (_hooks[i].phase == phase) {
+            auto fn = _hooks[i].fn;
+            fn(dt, udt);
+        }
+}
+
+void Engine::Tick(float unscaledDt) {
+    Time::BeginFrame(unscaledDt);
+    float dt = Time::DeltaTime();
+    RunHooks(EFramePhase::Input, dt, unscaledDt);
+    _world.RunStarts();
+
+    _fixedAccumulator += dt;
+    float fixedDt = Time::FixedDeltaTime();
+    while (_fixedAccumulator + 1e-7 >= fixedDt) {
+        _fixedAccumulator -= fixedDt;
+        Time::SetFixedStep(true);
+        _world.RunFixedUpdate();
+        DOTween::Update(UpdateType::Fixed, fixedDt, fixedDt);
+        RunHooks(EFramePhase::FixedStep, fixedDt, fixedDt);
+        Time::SetFixedStep(false);
+    }
+
+    _world.RunUpdate();
+    _scheduler.Tick();
+    DOTween::Update(UpdateType::Normal, dt, unscaledDt);
+    RunHooks(EFramePhase::Tweens, dt, unscaledDt);
+    _world.RunLateUpdate();
+    DOTween::Update(UpdateType::Late, dt, unscaledDt);
+    RunHooks(EFramePhase::LateTweens, dt, unscaledDt);
+    RunHooks(EFramePhase::Render, dt, unscaledDt);
+    _scheduler.TickEndOfFrame();
+    RunHooks(EFramePhase::EndOfFrame, dt, unscaledDt);
+    _world.FlushDestroys();
+    _scenes.ProcessPending();
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    if (paused == _paused) return;
+    _paused = paused;
+    _world.DeliverPause(paused);
+    applicationPause.Raise(paused);
+}
+
+void Engine::SetApplicationFocus(bool focused) {
+    _world.DeliverFocus(focused);
+    applicationFocus.Raise(focused);
+}
+
+void Engine::Quit() {
+    _quitRequested = true;
+    if (_quitDelivered) return;
+    _quitDelivered = true;
+    _world.DeliverQuit();
+    applicationQuit.Raise();
+}
+
+}  // namespace Platform

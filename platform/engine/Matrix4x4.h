@@ -1,0 +1,23 @@
+// A 4×4 affine transform (column-major) for composing node transforms.
+#pragma once
+
+#include "platform/Math.h"
+
+namespace Platform {
+
+struct Matrix4x4 {
+    float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};  // m[col * 4 + row]
+
+    float& At(int row, int col) { return m[col * 4 + row]; }
+    float At(int row, int col) const { return m[col * 4 + row]; }
+
+    static Matrix4x4 TRS(Vector3 t, Quaternion r, Vector3 s);
+    Matrix4x4 operator*(const Matrix4x4& o) const;
+    Vector3 MultiplyPoint(Vector3 p) const;
+    Vector3 MultiplyVector(Vector3 v) const;
+    // The inverse of an invertible affine transform; identity when it is singular.
+    Matrix4x4 Inverse() const;
+    Vector3 Translation() const { return {m[12], m[13], m[14]}; }
+};
+
+}  // namespace Platform

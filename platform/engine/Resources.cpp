@@ -1,0 +1,64 @@
+// Asset loading and caching.
+#include "platform/engine/Resources.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Files.h"
+#include "platform/engine/Log.h"
+
+namespace Platform {
+
+namespace {
+std::map<std::string, std::shared_ptr<Asset>>& Cache() {
+    static std::map<std::string, std::shared_ptr<Asset>> cache;
+    return cache;
+}
+}  // namespace
+
+bool Resources::ReadJson(const std::string& relativePath, nlohmann::json& out) {
+    auto text = Files::ReadText(Files::AssetPath(relativePath));
+    if (!text) {
+        Log::Warning("asset not found: " + relativePath);
+        return false;
+    }
+    out = nlohmann::json::parse(*text, nullptr, false);
+    if (out.is_discarded()) {
+        Log::Error("asset is not valid JSON: " + relativePath);
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<Asset> Resources::Cached(const std::string& path) {
+    auto it = Cache().find(path);
+    return it == Cache().end() ? nullptr : it->second;
+}
+
+bool Resources::LoadInto(Asset& asset, const std::string& path) {
+    nlohmann::json json;
+    if (!ReadJson(path + ".json", json)) return false;
+    try {
+        if (!asset.Deserialize(json)) {
+            Log::Error("asset could not be used: " + path);
+            return false;
+        }
+    } catch (const nlohmann::json::exception& ex) {
+        Log::Error("asset " + path + " has wrong data: " + ex.what());
+        return false;
+    }
+    asset._path = path;
+    return true;
+}
+
+void Resources::Store(const std::string& path, std::shared_ptr<Asset> asset) {
+    Cache()[path] = asset;
+    asset->OnLoaded();
+}
+
+void Resources::UnloadAll() {
+    auto cache = std::move(Cache());
+    Cache().clear();
+    for (auto& [path, asset] : cache) asset->OnUnloaded();
+}
+
+}  // namespace Platform

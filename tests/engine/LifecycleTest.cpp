@@ -1,0 +1,135 @@
+// Component hooks, activity, deferred destruction and Ref handles.
+#include <gtest/gtest.h>
+
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Templates.h"
+#include "tests/engine/Recorder.h"
+#include "tests/support/TestGame.h"
+
+using namespace Platform;
+using Testing::Journal;
+using Testing::Recorder;
+
+namespace {
+
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Journal().clear();
+        SceneManager::Register(0, "Empty", [] {});
+        game.LoadScene(0);
+    }
+    Testing::TestGame game;
+};
+
+TEST_F(Lifecycle, HooksRunInOrderAcrossFrames) {
+    auto& o = SceneObject::Create("a");
+    o.AddComponent<Recorder>("a");
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    game.Step();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update",
+                                                   "a.LateUpdate"}));
+    SceneObject::Destroy(&o);
+    game.Step();
+    EXPECT_EQ(Journal().back(), "a.OnDestroy");
+    EXPECT_EQ(Journal()[Journal().size() - 2], "a.OnDisable");
+}
+
+TEST_F(Lifecycle, InactiveObjectWakesOnFirstActivationAndFollowsItsParent) {
+    auto& parent = SceneObject::Create("parent");
+    parent.SetActive(false);
+    auto& child = SceneObject::Create("child", &parent.GetNode());
+    auto& rec = child.AddComponent<Recorder>("c");
+    EXPECT_TRUE(Journal().empty());
+    EXPECT_TRUE(child.ActiveSelf());
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    game.Step();
+    EXPECT_EQ(rec.updates, 0);
+
+    parent.SetActive(true);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+    game.Step();
+    EXPECT_EQ(rec.updates, 1);
+    parent.SetActive(false);
+    EXPECT_EQ(Journal().back(), "c.OnDisable");
+    game.Step();
+    EXPECT_EQ(rec.updates, 1);
+    // An inactive child stays inactive when its parent comes back.
+    child.SetActive(false);
+    parent.SetActive(true);
+    EXPECT_EQ(Journal().back(), "c.OnDisable");
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredAndRefsReadAsNoneAfterwards) {
+    auto& o = SceneObject::Create("doomed");
+    auto& child = SceneObject::Create("kid", &o.GetNode());
+    Ref<Recorder> rec = &child.AddComponent<Recorder>("k");
+    Ref<SceneObject> ref = &o;
+    SceneObject::Destroy(&o);
+    EXPECT_TRUE(ref);                         // still there until the end of the frame
+    EXPECT_EQ(game.Find("doomed"), nullptr);  // but no longer found
+    game.Step();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(rec);
+    EXPECT_EQ(rec.Get(), nullptr);
+    EXPECT_EQ(game.Engine().GetWorld().Objects().size(), 0u);
+}
+
+TEST_F(Lifecycle, DestroyingAComponentLeavesItsObject) {
+    auto& o = SceneObject::Create("keep");
+    auto& rec = o.AddComponent<Recorder>("x");
+    SceneObject::Destroy(&rec);
+    game.Step();
+    EXPECT_EQ(o.GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(Journal().back(), "x.OnDestroy");
+    EXPECT_NE(game.Find("keep"), nullptr);
+}
+
+class Spawner : public Component {
+protected:
+    void Update() override {
+        if (spawned) return;
+        spawned = true;
+        SceneObject::Create("spawned").AddComponent<Recorder>("s");
+    }
+    bool spawned = false;
+};
+
+TEST_F(Lifecycle, ComponentsMadeDuringUpdateStartNextFrame) {
+    SceneObject::Create("spawner").AddComponent<Spawner>();
+    game.Step();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"s.Awake", "s.OnEnable"}));
+    game.Step();
+    EXPECT_EQ(Journal().back(), "s.LateUpdate");
+}
+
+TEST_F(Lifecycle, TemplatesBuildWholeTreesBeforeWaking) {
+    Templates::Register("pair", [](Node* parent) -> SceneObject& {
+        auto& root = SceneObject::Create("root", parent);
+        root.AddComponent<Recorder>("root");
+        Journal().push_back("built root");
+        SceneObject::Create("leaf", &root.GetNode()).AddComponent<Recorder>("leaf");
+        return root;
+    });
+    auto& holder = SceneObject::Create("holder");
+    SceneObject* made = Templates::Instantiate("pair", &holder.GetNode());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetNode().Parent(), &holder.GetNode());
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"built root", "root.Awake", "root.OnEnable",
+                                                   "leaf.Awake", "leaf.OnEnable"}));
+    EXPECT_EQ(Templates::Instantiate("missing"), nullptr);
+}
+
+TEST_F(Lifecycle, FindObjectsOfTypeSkipsInactiveUnlessAsked) {
+    auto& a = SceneObject::Create("a");
+    a.AddComponent<Recorder>("a");
+    auto& b = SceneObject::Create("b");
+    b.AddComponent<Recorder>("b");
+    b.SetActive(false);
+    auto& world = game.Engine().GetWorld();
+    EXPECT_EQ(world.FindObjectsOfType<Recorder>().size(), 1u);
+    EXPECT_EQ(world.FindObjectsOfType<Recorder>(true).size(), 2u);
+    EXPECT_EQ(world.FindObjectOfType<Recorder>()->tag, "a");
+}
+
+}  // namespace
