@@ -180,11 +180,27 @@ def shape_pts(kind, n=120):
         elif kind == "heart":
             x = 16 * math.sin(t) ** 3 / 17
             y = -(13 * math.cos(t) - 5 * math.cos(2 * t) - 2 * math.cos(3 * t) - math.cos(4 * t)) / 17 + 0.12
-        elif kind == "star":
-            r = 1 - 0.2 * (1 + math.cos(5 * (t + math.pi / 2))) * 0.55
+        elif kind == "scallop":  # a flower outline of eight soft petals
+            r = 0.86 + 0.14 * abs(math.cos(4 * t))
             x, y = r * math.cos(t), r * math.sin(t)
         pts.append((x, y))
     return pts
+
+
+def spaced(pts, proj, keep, spacing):
+    """Points along the outline every `spacing` px (by arc length), where keep(unit point) holds."""
+    out, run = [], spacing / 2
+    for a, b in zip(pts, pts[1:] + pts[:1]):
+        pa, pb = proj(a), proj(b)
+        seg = math.hypot(pb[0] - pa[0], pb[1] - pa[1])
+        while run <= seg:
+            k = run / seg if seg else 0
+            u = (a[0] + (b[0] - a[0]) * k, a[1] + (b[1] - a[1]) * k)
+            if keep(u):
+                out.append((u, (pa[0] + (pb[0] - pa[0]) * k, pa[1] + (pb[1] - pa[1]) * k)))
+            run += spacing
+        run -= seg
+    return out
 
 
 def layer_cake(doc, kind, cx, top, rx, ry, height, bands, top_color, drips=None, beads=None, sw=7):
@@ -214,11 +230,7 @@ def layer_cake(doc, kind, cx, top, rx, ry, height, bands, top_color, drips=None,
     if drips:
         rng = [0.13, 0.31, 0.22, 0.4, 0.18, 0.36, 0.26, 0.15, 0.33, 0.2, 0.38, 0.24]
         k = 0
-        for i in range(0, len(pts), 6):
-            x, y = top_pts[i]
-            nx = pts[i][1]
-            if nx < 0.3 or abs(pts[i][0]) > 0.88:
-                continue
+        for u, (x, y) in spaced(pts, proj, lambda u: u[1] > 0.3 and abs(u[0]) < 0.86, rx * 0.2):
             length = height * rng[k % len(rng)] * 1.3
             k += 1
             w = rx * 0.075
@@ -231,11 +243,9 @@ def layer_cake(doc, kind, cx, top, rx, ry, height, bands, top_color, drips=None,
     out.append(path(poly([(cx + p[0] * rx * 0.8 - rx * 0.05, top + p[1] * ry * 0.7 - ry * 0.1) for p in pts[71:98]], False),
                     "none", "#FFFFFF", sw * 1.2, 'opacity="0.45"'))
     if beads:  # piped frosting beads along the bottom front edge
-        for i in range(0, len(pts), 4):
-            if pts[i][1] > 0.05:
-                x, y = proj(pts[i], height)
-                out.append(circle(x, y - 2, rx * 0.055, beads, line_of(beads), sw * 0.6))
-                out.append(circle(x - rx * 0.018, y - 2 - rx * 0.02, rx * 0.018, "#FFFFFF", extra='opacity="0.7"'))
+        for u, (x, y) in spaced(pts, lambda q: proj(q, height), lambda u: u[1] > 0.05 or abs(u[0]) > 0.97, rx * 0.125):
+            out.append(circle(x, y - 2, rx * 0.055, beads, line_of(beads), sw * 0.6))
+            out.append(circle(x - rx * 0.018, y - 2 - rx * 0.02, rx * 0.018, "#FFFFFF", extra='opacity="0.7"'))
     doc.add("".join(out))
 
 
@@ -256,10 +266,10 @@ def cake_body(doc, n):
         layer_cake(doc, "square", cx, 250, 320, 118, 290, [(0, MINT), (0.5, CREAM), (0.58, MINT)], shade(MINT, 1.3),
                    beads=CREAM)
     elif n == 3:  # three tiers
-        plate(doc, cx, 610, 370, 85)
-        layer_cake(doc, "round", cx, 455, 330, 110, 150, [(0, LAVENDER)], shade(LAVENDER, 1.35), beads=WHITE)
-        layer_cake(doc, "round", cx, 320, 250, 85, 140, [(0, PINK)], shade(PINK, 1.3), drips=WHITE, beads=WHITE)
-        layer_cake(doc, "round", cx, 200, 170, 60, 120, [(0, BUTTER)], shade(BUTTER, 1.3), beads=WHITE)
+        plate(doc, cx, 595, 370, 85)
+        layer_cake(doc, "round", cx, 420, 330, 105, 140, [(0, LAVENDER)], shade(LAVENDER, 1.35), beads=WHITE)
+        layer_cake(doc, "round", cx, 300, 250, 80, 130, [(0, PINK)], shade(PINK, 1.3), drips=WHITE, beads=WHITE)
+        layer_cake(doc, "round", cx, 190, 170, 56, 115, [(0, BUTTER)], shade(BUTTER, 1.3), beads=WHITE)
     elif n == 4:  # heart
         plate(doc, cx, 600, 375, 85)
         layer_cake(doc, "heart", cx, 270, 330, 140, 270, [(0, RED), (0.5, CREAM), (0.56, RED)], shade(RED, 1.45),
@@ -273,13 +283,13 @@ def cake_body(doc, n):
         plate(doc, cx, 590, 370, 92)
         layer_cake(doc, "round", cx, 250, 320, 120, 300, [(0, "#F5D3B0"), (0.5, CREAM), (0.56, "#F5D3B0")], MILK,
                    drips=CHOCO, beads=CREAM)
-    elif n == 7:  # star
+    elif n == 7:  # scalloped flower
         plate(doc, cx, 600, 380, 88)
-        layer_cake(doc, "star", cx, 265, 345, 140, 260, [(0, BUTTER), (0.5, CREAM), (0.56, BUTTER)], shade(BUTTER, 1.3),
+        layer_cake(doc, "scallop", cx, 265, 345, 140, 260, [(0, BUTTER), (0.5, CREAM), (0.56, BUTTER)], shade(BUTTER, 1.3),
                    beads=PINK)
     elif n == 8:  # castle: a square base with four round towers
         plate(doc, cx, 600, 380, 85)
-        towers = [(-250, -45), (250, -45)]
+        towers = [(-250, -20), (250, -20)]
         for tx, ty in towers:
             layer_cake(doc, "round", cx + tx, 150 + ty, 58, 22, 300, [(0, LILAC)], shade(LILAC, 1.3))
             doc.add(path("M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f Z" % (cx + tx - 68, 150 + ty, cx + tx, 30 + ty, cx + tx + 68, 150 + ty),
