@@ -831,7 +831,7 @@ def figure_candle(d, color, figure_fn, fig_color):
 
 
 def make_candles():
-    specs = [
+    designs = [
         lambda d: candle_plain(d, PINK),
         lambda d: candle_plain(d, SKY),
         lambda d: candle_plain(d, MINT),
@@ -850,7 +850,7 @@ def make_candles():
                                                   ["#FF9AA8", "#FFC58A", "#FFEA8A", "#A8E6A8", "#9CCBFF", LAVENDER] * 2))),
         lambda d: figure_candle(d, SKY, lambda c: group(t_cat(None), "translate(10 44) scale(0.42)"), None),
     ]
-    for i, fn in enumerate(specs):
+    for i, fn in enumerate(designs):
         d = Doc(120, 600)
         d.add(fn(d))
         # 600 px at 36 px per unit is 16.7 units; placed at scale 0.15 that is 2.5 units tall.
