@@ -62,6 +62,10 @@ public:
     static int KillAll(bool complete = false);
     static int Kill(const void* target, bool complete = false);
     static int Kill(std::string_view id, bool complete = false);
+    // A string literal is an id (without this it would convert to a target address).
+    static int Kill(const char* id, bool complete = false) {
+        return Kill(std::string_view(id ? id : ""), complete);
+    }
     static int Complete(const void* target);
     static int Pause(const void* target);
     static int Play(const void* target);
@@ -73,6 +77,9 @@ public:
     // Whether a live tween has that target (and, if asked, is playing).
     static bool IsTweening(const void* target, bool alsoCheckIfIsPlaying = false);
     static bool IsTweening(std::string_view id, bool alsoCheckIfIsPlaying = false);
+    static bool IsTweening(const char* id, bool alsoCheckIfIsPlaying = false) {
+        return IsTweening(std::string_view(id ? id : ""), alsoCheckIfIsPlaying);
+    }
     static int TotalActiveTweens();
     static int TotalPlayingTweens();
 

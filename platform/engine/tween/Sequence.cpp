@@ -217,7 +217,7 @@ void Sequence::Apply(double prevFull, EMove move) {
     } else {
         double l = std::floor(prevFull / d);
         pp = prevFull - l * d;
-        if (pp > d - kSnap) {
+        if (pp > d - kSnap && (_loops < 0 || l + 1 < _loops)) {
             l += 1;
             pp = 0;
         }

@@ -167,7 +167,8 @@ void Tween::DoGoto(double to, EMove move) {
         } else {
             double loops = std::floor(to / _duration);
             double pos = to - loops * _duration;
-            if (pos > _duration - kSnap) {  // float dust just under a loop boundary
+            // Float dust just under a loop boundary belongs to the next loop (never past the last).
+            if (pos > _duration - kSnap && (!finite || loops + 1 < _loops)) {
                 loops += 1;
                 pos = 0;
             }
