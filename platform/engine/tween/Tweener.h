@@ -90,16 +90,15 @@ public:
     // setImmediately sends the target there now instead of when the tween starts.
     template <class T>
     Tweener* From(const T& fromValue, bool setImmediately = true, bool isRelative = false) {
-        if constexpr (std::is_arithmetic_v<T>) {
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
             // Plain numbers suit float and int tweens alike, as literals are written loosely.
-            if (_kind == ETweenValue::Int)
-                return From(static_cast<int>(std::lround(fromValue)), setImmediately, isRelative);
-            if constexpr (!std::is_same_v<T, float>)
-                return From(static_cast<float>(fromValue), setImmediately, isRelative);
-        }
-        static_assert(TweenValues::kSupported<T> || std::is_arithmetic_v<T>,
-                      "unsupported tween value type");
-        if constexpr (TweenValues::kSupported<T>) {
+            const bool isInt = _kind == ETweenValue::Int;
+            if (!CanTakeFrom(isInt ? ETweenValue::Int : ETweenValue::Float)) return this;
+            DoFrom(isInt ? TweenValues::Pack(static_cast<int>(std::lround(fromValue)))
+                         : TweenValues::Pack(static_cast<float>(fromValue)),
+                   setImmediately, isRelative);
+        } else {
+            static_assert(TweenValues::kSupported<T>, "unsupported tween value type");
             if (!CanTakeFrom(TweenValues::KindOf<T>())) return this;
             DoFrom(TweenValues::Pack(fromValue), setImmediately, isRelative);
         }
