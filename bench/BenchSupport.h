@@ -7,25 +7,31 @@
 
 namespace Bench {
 
-// Counts every operator new in the program (defined once per program by CAKEDAY_BENCH_COUNT_ALLOCATIONS).
+// Counts every operator new in the program (defined once per program by
+// CAKEDAY_BENCH_COUNT_ALLOCATIONS).
 inline std::atomic<long long>& Allocations() {
     static std::atomic<long long> count{0};
     return count;
 }
 
 // Prints "goal: <metric> = <value> <unit> (target <op> <target>)".
-inline void PrintGoal(const std::string& metric, double value, const std::string& unit, const std::string& op,
-                      double target) {
-    std::printf("goal: %s = %.3g %s (target %s %.3g)\n", metric.c_str(), value, unit.c_str(), op.c_str(), target);
+inline void PrintGoal(const std::string& metric, double value, const std::string& unit,
+                      const std::string& op, double target) {
+    std::printf("goal: %s = %.3g %s (target %s %.3g)\n", metric.c_str(), value, unit.c_str(),
+                op.c_str(), target);
 }
 
 }  // namespace Bench
 
-#define CAKEDAY_BENCH_COUNT_ALLOCATIONS                                  \
-    void* operator new(std::size_t n) {                                  \
-        ++Bench::Allocations();                                          \
-        if (void* p = std::malloc(n ? n : 1)) return p;                  \
-        throw std::bad_alloc();                                          \
-    }                                                                    \
-    void operator delete(void* p) noexcept { std::free(p); }             \
-    void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#define CAKEDAY_BENCH_COUNT_ALLOCATIONS                   \
+    void* operator new(std::size_t n) {                   \
+        ++Bench::Allocations();                           \
+        if (void* p = std::malloc(n ? n : 1)) return p;   \
+        throw std::bad_alloc();                           \
+    }                                                     \
+    void operator delete(void* p) noexcept {              \
+        std::free(p);                                     \
+    }                                                     \
+    void operator delete(void* p, std::size_t) noexcept { \
+        std::free(p);                                     \
+    }

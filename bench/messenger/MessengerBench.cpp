@@ -3,12 +3,12 @@
 // the floor. Also counts heap allocations per broadcast.
 #include <benchmark/benchmark.h>
 
+#include <sigc++/sigc++.h>
 #include <boost/signals2.hpp>
 #include <chrono>
 #include <cstdlib>
 #include <map>
 #include <new>
-#include <sigc++/sigc++.h>
 #include <vector>
 
 #include "bench/BenchSupport.h"
@@ -27,11 +27,14 @@ struct Listener {
 
 std::vector<Listener> g_listeners(100);
 int g_sink = 0;
-void FreeHandler(EIngameState s) { g_sink += static_cast<int>(s) + 1; }
+void FreeHandler(EIngameState s) {
+    g_sink += static_cast<int>(s) + 1;
+}
 
 std::map<std::string, double> g_nsPerHandler;
 
-void Record(benchmark::State& state, const std::string& name, int listeners, double seconds, long long iterations) {
+void Record(benchmark::State& state, const std::string& name, int listeners, double seconds,
+            long long iterations) {
     double ns = seconds * 1e9 / static_cast<double>(iterations) / listeners;
     state.counters["ns_per_handler"] = ns;
     g_nsPerHandler[name + "/" + std::to_string(listeners)] = ns;
@@ -46,7 +49,8 @@ void Timed(benchmark::State& state, const std::string& name, F&& broadcast) {
         broadcast();
         ++iterations;
     }
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     Record(state, name, n, seconds, iterations);
 }
 
@@ -54,16 +58,20 @@ void BM_Messenger(benchmark::State& state) {
     Messenger::Reset();
     int n = static_cast<int>(state.range(0));
     for (int i = 0; i < n; ++i)
-        Messenger::AddListener<EIngameState>(GameEvent::ChangeGameState,
-                                             Callback<EIngameState>(&g_listeners[i], &Listener::OnChange));
-    Timed(state, "messenger", [] { Messenger::Broadcast<EIngameState>(GameEvent::ChangeGameState, EIngameState::Topping); });
+        Messenger::AddListener<EIngameState>(
+            GameEvent::ChangeGameState,
+            Callback<EIngameState>(&g_listeners[i], &Listener::OnChange));
+    Timed(state, "messenger", [] {
+        Messenger::Broadcast<EIngameState>(GameEvent::ChangeGameState, EIngameState::Topping);
+    });
     Messenger::Reset();
 }
 
 void BM_Signals2(benchmark::State& state) {
     boost::signals2::signal<void(EIngameState)> signal;
     int n = static_cast<int>(state.range(0));
-    for (int i = 0; i < n; ++i) signal.connect([l = &g_listeners[i]](EIngameState s) { l->OnChange(s); });
+    for (int i = 0; i < n; ++i)
+        signal.connect([l = &g_listeners[i]](EIngameState s) { l->OnChange(s); });
     Timed(state, "signals2", [&] { signal(EIngameState::Topping); });
 }
 
@@ -90,11 +98,13 @@ BENCHMARK(BM_FunctionPointers)->Arg(1)->Arg(10)->Arg(100);
 long long AllocationsPerBroadcast() {
     Messenger::Reset();
     for (int i = 0; i < 100; ++i)
-        Messenger::AddListener<EIngameState>(GameEvent::ChangeGameState,
-                                             Callback<EIngameState>(&g_listeners[i], &Listener::OnChange));
+        Messenger::AddListener<EIngameState>(
+            GameEvent::ChangeGameState,
+            Callback<EIngameState>(&g_listeners[i], &Listener::OnChange));
     constexpr int kBroadcasts = 10000;
     long long before = Bench::Allocations();
-    for (int i = 0; i < kBroadcasts; ++i) Messenger::Broadcast<EIngameState>(GameEvent::ChangeGameState, EIngameState::Candle);
+    for (int i = 0; i < kBroadcasts; ++i)
+        Messenger::Broadcast<EIngameState>(GameEvent::ChangeGameState, EIngameState::Candle);
     long long after = Bench::Allocations();
     Messenger::Reset();
     return (after - before) / kBroadcasts;
@@ -109,9 +119,13 @@ int main(int argc, char** argv) {
     double ours = g_nsPerHandler["messenger/100"];
     double boost = g_nsPerHandler["signals2/100"];
     Bench::PrintGoal("messenger ns per handler at 100 listeners", ours, "ns", "<=", 8);
-    Bench::PrintGoal("messenger / Boost.Signals2 time at 100 listeners", boost > 0 ? ours / boost : 0, "ratio", "<=", 0.25);
-    std::printf("peer: libsigc++ ns per handler at 100 listeners = %.3g ns\n", g_nsPerHandler["sigc/100"]);
-    std::printf("peer: function-pointer floor ns per handler at 100 listeners = %.3g ns\n", g_nsPerHandler["floor/100"]);
-    Bench::PrintGoal("heap allocations per broadcast", static_cast<double>(AllocationsPerBroadcast()), "allocations", "=", 0);
+    Bench::PrintGoal("messenger / Boost.Signals2 time at 100 listeners",
+                     boost > 0 ? ours / boost : 0, "ratio", "<=", 0.25);
+    std::printf("peer: libsigc++ ns per handler at 100 listeners = %.3g ns\n",
+                g_nsPerHandler["sigc/100"]);
+    std::printf("peer: function-pointer floor ns per handler at 100 listeners = %.3g ns\n",
+                g_nsPerHandler["floor/100"]);
+    Bench::PrintGoal("heap allocations per broadcast",
+                     static_cast<double>(AllocationsPerBroadcast()), "allocations", "=", 0);
     return 0;
 }
