@@ -1,0 +1,100 @@
+// The controller of the decoration scene: owns its state, starts it (announces the first tool one
+// frame after start), hands out the drawing order and offset of each new item, keeps the list of
+// placed items, shows the Done button by its rule, and leaves the scene for home. One per scene,
+// reached through Singleton<GameManager>.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/Singleton.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/SceneObject.h"
+#include "scene/EIngameState.h"
+
+namespace Game {
+
+class CakeIG;
+class CakeDataSO;
+// Pieces of the celebration and capture that arrive with their own components; the references
+// read as none until the scene provides them.
+class CameraManager;
+class CanvasSplash;
+class LightUpManager;
+class AgeManager;
+
+class GameManager : public PFramework::Singleton<GameManager> {
+public:
+    static constexpr const char* FullTypeName = "Game.GameManager";
+
+    // Scene data (set by the scene builder).
+    Platform::Ref<Platform::SceneObject> gDone;
+    Platform::Ref<Game::CameraManager> cameraManager;
+    Platform::Ref<Game::CanvasSplash> canvasSplash;
+    Platform::Ref<Game::CakeIG> cakeIG;
+    Platform::Ref<Platform::SceneObject> canvasUI;
+    Platform::Ref<Platform::SceneObject> canvasPopup;
+    Platform::Ref<Game::LightUpManager> lightUpManager;
+    Platform::Ref<Platform::SceneObject> hbbd;
+    Platform::Ref<Game::AgeManager> ageManager;
+    std::shared_ptr<const CakeDataSO> cakeData;
+    // The present state. Stored directly (without SetCurrentGameState) only by the step that
+    // enters LightOff; everything else goes through SetCurrentGameState.
+    EIngameState currentGameState = EIngameState::None;
+
+    // Code state.
+    std::string lastCakePath;
+    float yDifference = 0;
+    int32_t itemSortOrder = 10;
+    std::chrono::system_clock::time_point startTime{};
+    std::vector<Platform::Node*> listToppingOnScene;
+
+    EIngameState CurrentGameState() const { return currentGameState; }
+    void SetCurrentGameState(EIngameState value);
+
+    // Counters for new items: drawing order from 10 (+1 per item), downward offset from 0
+    // (+0.001 per item). The placing tool reads, uses and advances them.
+    int32_t ItemSortOrder() const { return itemSortOrder; }
+    void SetItemSortOrder(int32_t value) { itemSortOrder = value; }
+    float YDifference() const { return yDifference; }
+    void SetYDifference(float value) { yDifference = value; }
+
+    // Every placed topping, candle and text item, in order of placement. The nodes belong to pooled
+    // items, which live as long as the scene; the delete zone removes what it returns to the pool.
+    const std::vector<Platform::Node*>& ListToppingOnScene() const { return listToppingOnScene; }
+    void AddListToppingOnScene(Platform::Node* node);
+    void RemoveListToppingOnScene(Platform::Node* node);
+
+    // The Done button. SetGDone changes its visibility only once the background-tab tutorial step
+    // is done, or when `force` is true.
+    Platform::SceneObject* GDone() const { return gDone.Get(); }
+    void SetGDone(bool value, bool force);
+
+    Game::CakeIG* CakeIG() const { return cakeIG.Get(); }
+    Game::CameraManager* CameraManager() const { return cameraManager.Get(); }
+    Game::LightUpManager* LightUpManager() const { return lightUpManager.Get(); }
+    // SetLightUpManager comes with the lighter component, which the scene then assigns.
+    const std::string& LastCakePath() const { return lastCakePath; }
+    void SetLastCakePath(const std::string& value) { lastCakePath = value; }
+
+    // Button actions.
+    void FinishCake();
+    void OpenPopupHome();
+    void GoHome();
+
+    // The repeating internet check (only when the remote flag asks for it).
+    void InvokeInternet();
+    void ControlInternet();
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void Construct();
+};
+
+}  // namespace Game
