@@ -7,6 +7,7 @@
 #include "platform/Math.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/screen/Sprite.h"
+#include "platform/engine/tween/TweenRef.h"
 #include "scene/EIngameState.h"
 #include "scene/IInputCallback.h"
 
@@ -59,7 +60,7 @@ protected:
 
 private:
     bool InOwnState() const;
-    int _popTween = 0;  // id of the running press pop, 0 when none
+    Platform::TweenRef<> _popTween;  // the running press pop
 };
 
 }  // namespace Game
