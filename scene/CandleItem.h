@@ -23,7 +23,6 @@ public:
 
 protected:
     EIngameState OwnState() const override { return EIngameState::Candle; }
-    void OnDisable() override;
 };
 
 }  // namespace Game

@@ -34,9 +34,9 @@ public:
 
     void AddListener() override;
     void RemoveListener() override;
-    void OnDown(Platform::Vector2 pos);
-    void OnUp(Platform::Vector2 pos);
-    void OnDrag(Platform::Vector2 pos);
+    void OnDown(Platform::Vector3 pos);
+    void OnUp(Platform::Vector3 pos);
+    void OnDrag(Platform::Vector3 pos);
 
     // Whether the present pointer position lies on an interface element (layer 5).
     bool IsPointerOverInterface() const;
@@ -49,7 +49,7 @@ protected:
 
 private:
     // The answering components under the screen point, topmost first.
-    std::vector<IInputCallback2*> HitTest(Platform::Vector2 pos) const;
+    std::vector<IInputCallback2*> HitTest(Platform::Vector3 pos) const;
 };
 
 }  // namespace Game

@@ -37,9 +37,9 @@ public:
 
     void AddListener() override;
     void RemoveListener() override;
-    void OnDown(Platform::Vector2 pos) override;
-    void OnUp(Platform::Vector2 pos) override;
-    void OnDrag(Platform::Vector2 pos) override;
+    void OnDown(Platform::Vector3 pos) override;
+    void OnUp(Platform::Vector3 pos) override;
+    void OnDrag(Platform::Vector3 pos) override;
     void OnChangeGameState(EIngameState state);
     void Show();
     void Hide();

@@ -1,6 +1,7 @@
 // Turns the primary pointer (a touch or the left mouse button) into the bus events OnDown, OnDrag
-// and OnUp, each with the pointer's screen position (Platform::Vector2, pixels, bottom-left
-// origin). The press frame sends OnDown then OnDrag, held frames OnDrag, the release frame OnUp.
+// and OnUp, each with the pointer's screen position (Platform::Vector3: pixels, bottom-left
+// origin, z = 0). The press frame sends OnDown then OnDrag, held frames OnDrag, the release frame
+// OnUp.
 #pragma once
 
 #include "platform/engine/Component.h"
