@@ -8,7 +8,6 @@ Tweener* DOTween::To(std::function<void(float)> onUpdate, float from, float to, 
     t->Setup<float>(ETweenValue::Float, nullptr, std::move(onUpdate), TweenValues::Pack(to),
                     duration);
     t->_start = TweenValues::Pack(from);
-    t->_current = t->_start;
     t->_startSet = true;
     return t;
 }

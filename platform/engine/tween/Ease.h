@@ -82,6 +82,20 @@ inline constexpr float kDefaultPeriod = 0;  // 0 picks 0.3 (0.45 for InOutElasti
 // Unset and Custom evaluate as Linear here: the tween resolves them before calling.
 float Evaluate(EEase ease, float t, float overshoot = kDefaultOvershoot,
                float period = kDefaultPeriod);
+
+// The same, with the most used curves inlined for the per-frame path of running tweens.
+inline float EvaluateFast(EEase ease, float t, float overshoot, float period) {
+    switch (ease) {
+        case EEase::Linear:
+            return t;
+        case EEase::OutQuad:
+            return t * (2 - t);
+        case EEase::InQuad:
+            return t * t;
+        default:
+            return Evaluate(ease, t, overshoot, period);
+    }
+}
 }  // namespace EaseFunctions
 
 }  // namespace Platform

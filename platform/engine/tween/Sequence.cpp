@@ -49,6 +49,7 @@ Sequence* Sequence::Insert(float atPosition, Tween* tween) {
     double at = atPosition > 0 ? atPosition : 0;
     _lastInsert = at;
     tween->_parent = this;
+    TweenManager::Get().NoteNested();
     tween->_isPlaying = false;
     tween->_autoKill = false;
     if (tween->_loops < 0) {

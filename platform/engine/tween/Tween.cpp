@@ -104,6 +104,7 @@ bool Tween::DoStartup() {
         return false;
     }
     _startupDone = true;
+    _invDuration = _duration > 0 ? 1.0 / _duration : 0.0;
     if (_duration <= 0 && _loops < 0) _loops = 1;  // an endless loop of nothing would never end
     if (!Startup()) {
         KillSilently();
@@ -333,6 +334,7 @@ void Tween::Reset() {
     _duration = 0;
     _fullPosition = 0;
     _position = 0;
+    _invDuration = 0;
     _completedLoops = 0;
     _loopIndex = 0;
     _loops = 1;
@@ -360,6 +362,10 @@ void Tween::Reset() {
     _target = nullptr;
     _id.clear();
     _link.reset();
+    _fastFloat = false;
+    _hasOnUpdate = false;
+    _floatStart = _floatChange = 0;
+    _floatSetter = nullptr;
     _onStart = _onPlay = _onUpdate = _onStepComplete = _onComplete = _onRewind = _onKill =
         _onPause = nullptr;
 }

@@ -27,7 +27,7 @@ using TweenCallback = std::function<void()>;
 class Sequence;
 class TweenManager;
 
-class Tween {
+class alignas(64) Tween {
 public:
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
@@ -129,27 +129,30 @@ protected:
     void DoSetUpdate(EUpdateType type, bool isIndependentUpdate);
     void DoSetLink(std::weak_ptr<const void> link);
 
+    // The fields read every frame come first and fit the first two cache lines of the (64-byte
+    // aligned) object, so a running tween costs two line loads; rarely used ones follow.
+
     // Timing.
     double _duration = 0;      // one loop, seconds
     double _fullPosition = 0;  // loops included
     double _position = 0;      // inside the current loop
+    double _invDuration = 0;   // 1 / _duration, set at startup for the per-frame shortcut
     int _completedLoops = 0;
     int _loopIndex = 0;  // the loop _position is in (loops - 1 once complete)
     int _loops = 1;      // -1 = infinite
-    ELoopType _loopType = ELoopType::Restart;
-    float _delay = 0;
-    float _elapsedDelay = 0;
-    bool _delayComplete = true;
     float _timeScale = 1;
-
-    // Easing.
-    EEase _ease = EEase::OutQuad;
     float _overshoot = EaseFunctions::kDefaultOvershoot;
     float _period = EaseFunctions::kDefaultPeriod;
-    std::function<float(float)> _customEase;
-    EaseCurve _easeCurve;
+    // Float tweeners (the most common kind) keep their start, change and setter here, beside the
+    // timing, rather than in the Tweener part of the object.
+    float _floatStart = 0;
+    float _floatChange = 0;
+    EEase _ease = EEase::OutQuad;
+    ELoopType _loopType = ELoopType::Restart;
+    EUpdateType _updateType = EUpdateType::Normal;
 
     // State.
+    bool _delayComplete = true;
     bool _isSequence;
     bool _isPlaying = true;
     bool _isBackwards = false;
@@ -160,17 +163,22 @@ protected:
     bool _autoKill = true;
     bool _isIndependentUpdate = false;
     bool _hasLink = false;
-    EUpdateType _updateType = EUpdateType::Normal;
-    std::uint32_t _generation = 1;
-
-    // Ownership.
+    bool _fastFloat = false;    // a float tweener the per-frame shortcut may run
+    bool _hasOnUpdate = false;  // saves reading _onUpdate, which lies in a third cache line
     Sequence* _parent = nullptr;
+    std::function<void(float)> _floatSetter;
+
+    // Rarely used.
+    TweenCallback _onUpdate;
+    float _delay = 0;
+    float _elapsedDelay = 0;
+    std::uint32_t _generation = 1;
+    std::function<float(float)> _customEase;
+    EaseCurve _easeCurve;
     const void* _target = nullptr;
     std::string _id;
     std::weak_ptr<const void> _link;
-
-    TweenCallback _onStart, _onPlay, _onUpdate, _onStepComplete, _onComplete, _onRewind, _onKill,
-        _onPause;
+    TweenCallback _onStart, _onPlay, _onStepComplete, _onComplete, _onRewind, _onKill, _onPause;
 
     friend class Sequence;
     friend class TweenManager;
@@ -254,7 +262,10 @@ public:
 
     Self* OnStart(TweenCallback cb) { return Set(_onStart, std::move(cb)); }
     Self* OnPlay(TweenCallback cb) { return Set(_onPlay, std::move(cb)); }
-    Self* OnUpdate(TweenCallback cb) { return Set(_onUpdate, std::move(cb)); }
+    Self* OnUpdate(TweenCallback cb) {
+        _hasOnUpdate = static_cast<bool>(cb);
+        return Set(_onUpdate, std::move(cb));
+    }
     Self* OnStepComplete(TweenCallback cb) { return Set(_onStepComplete, std::move(cb)); }
     Self* OnComplete(TweenCallback cb) { return Set(_onComplete, std::move(cb)); }
     Self* OnRewind(TweenCallback cb) { return Set(_onRewind, std::move(cb)); }

@@ -74,6 +74,11 @@ void TweenManager::Reserve(int tweeners, int sequences) {
 
 void TweenManager::NoteKilled(Tween* tween) {
     _dead.push_back(tween);
+    _needsCompaction = true;
+}
+
+namespace {
+constexpr size_t kPrefetchAhead = 16;
 }
 
 void TweenManager::Update(EUpdateType type, float scaledDt, float unscaledDt) {
@@ -81,6 +86,12 @@ void TweenManager::Update(EUpdateType type, float scaledDt, float unscaledDt) {
     // Tweens made during this loop wait in _pending, so the bound is fixed here.
     const size_t n = _active.size();
     for (size_t i = 0; i < n; ++i) {
+        // Tweens are scattered over the pool: fetching a few ahead hides most of the memory wait.
+        if (i + kPrefetchAhead < n) {
+            const char* ahead = reinterpret_cast<const char*>(_active[i + kPrefetchAhead]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
         Tween* t = _active[i];
         if (t->_killed || t->_parent || t->_updateType != type) continue;
         if (t->LinkExpired()) {
@@ -89,7 +100,7 @@ void TweenManager::Update(EUpdateType type, float scaledDt, float unscaledDt) {
         }
         if (!t->_isPlaying) continue;
         const float dt = (t->_isIndependentUpdate ? unscaledDt : scaledDt) * t->_timeScale;
-        t->Advance(dt);
+        if (t->_isSequence || !static_cast<Tweener*>(t)->AdvanceInside(dt)) t->Advance(dt);
     }
     --_iterating;
     Flush();
@@ -106,6 +117,8 @@ void TweenManager::Flush() {
         _active.insert(_active.end(), _pending.begin(), _pending.end());
         _pending.clear();
     }
+    if (!_needsCompaction) return;
+    _needsCompaction = false;
     // One pass without allocation: drops killed tweens and those moved into a sequence.
     std::erase_if(_active, [](const Tween* t) { return t->_killed || t->_parent; });
     for (Tween* t : _dead) {

@@ -24,6 +24,8 @@ public:
     void Update(EUpdateType type, float scaledDt, float unscaledDt);
     // Called by Tween::Kill: the object is recycled at the next safe point.
     void NoteKilled(Tween* tween);
+    // Called when a tween moves into a sequence: it leaves the active list at the next flush.
+    void NoteNested() { _needsCompaction = true; }
 
     // Runs action on every live top-level tween for which match is true; returns how many.
     template <class Match, class Action>
@@ -76,6 +78,7 @@ private:
     std::vector<Tween*> _dead;
     int _iterating = 0;
     bool _clearPending = false;
+    bool _needsCompaction = false;
     std::uint32_t _epoch = 1;
 };
 

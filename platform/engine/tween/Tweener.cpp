@@ -59,11 +59,10 @@ TweenValue Tweener::ReadValue() const {
 }
 
 void Tweener::WriteValue(const TweenValue& value) {
-    _current = value;
     // The hot path: a switch rather than std::visit keeps the per-frame cost to one call.
     switch (_access.index()) {
         case 1:
-            if (auto& a = *std::get_if<1>(&_access); a.set) a.set(value.v[0]);
+            if (_floatSetter) _floatSetter(value.v[0]);
             break;
         case 2:
             if (auto& a = *std::get_if<2>(&_access); a.set) a.set(TweenValues::Unpack<int>(value));
@@ -155,7 +154,6 @@ bool Tweener::Startup() {
     if (_kind == ETweenValue::Path) {
         BuildPath();
         _change = {};
-        _current = _start;
         return true;
     }
     if (_isRelative && !_isFrom) _end = Add(_start, _end);
@@ -163,7 +161,11 @@ bool Tweener::Startup() {
     if (_kind == ETweenValue::Rotation && _rotateMode == ERotateMode::Fast) {
         for (int i = 0; i < 3; ++i) _change.v[i] = Mathf::DeltaAngle(_start.v[i], _end.v[i]);
     }
-    _current = _start;
+    if (_kind == ETweenValue::Float) {
+        _floatStart = _start.v[0];
+        _floatChange = _change.v[0];
+        _fastFloat = _duration > 0 && static_cast<bool>(_floatSetter);
+    }
     return true;
 }
 
@@ -234,7 +236,7 @@ void Tweener::Reset() {
     Tween::Reset();
     _kind = ETweenValue::Float;
     _access = std::monostate{};
-    _start = _end = _change = _current = {};
+    _start = _end = _change = {};
     _startSet = false;
     _isRelative = false;
     _isFrom = false;

@@ -108,8 +108,6 @@ public:
     Tweener* SetRelative(bool isRelative = true);
 
     ETweenValue ValueKind() const { return _kind; }
-    // The value last sent to the setter (start value before the first update).
-    TweenValue CurrentValue() const { return _current; }
 
 protected:
     Tweener() : TweenApi<Tweener>(false) {}
@@ -130,10 +128,19 @@ private:
     void Setup(ETweenValue kind, std::function<T()> get, std::function<void(T)> set,
                const TweenValue& end, float duration) {
         _kind = kind;
-        _access.template emplace<Access<T>>(Access<T>{std::move(get), std::move(set)});
+        if constexpr (std::is_same_v<T, float>) {
+            // Float setters live with the hot timing fields (see Tween::_floatSetter).
+            _floatSetter = std::move(set);
+            _access.template emplace<Access<T>>(Access<T>{std::move(get), nullptr});
+        } else {
+            _access.template emplace<Access<T>>(Access<T>{std::move(get), std::move(set)});
+        }
         _end = end;
         _duration = duration > 0 ? duration : 0;
     }
+    // The common frame: playing forward inside the current loop with nothing to start, end or
+    // loop. Does the same as Advance in far less work; false when the full Advance is needed.
+    inline bool AdvanceInside(float dt);
     bool HasGetter() const;
     TweenValue ReadValue() const;
     void WriteValue(const TweenValue& value);
@@ -144,7 +151,7 @@ private:
 
     ETweenValue _kind = ETweenValue::Float;
     AccessVariant _access;
-    TweenValue _start, _end, _change, _current;
+    TweenValue _start, _end, _change;
     bool _startSet = false;
     bool _isRelative = false;
     bool _isFrom = false;
@@ -161,5 +168,28 @@ private:
     friend class TweenManager;
     friend class DOTween;
 };
+
+bool Tweener::AdvanceInside(float dt) {
+    if (!_fastFloat || !_delayComplete || !_playedOnce || _isBackwards || _isComplete) return false;
+    const double loopStart = static_cast<double>(_completedLoops) * _duration;
+    const double to = _fullPosition + static_cast<double>(dt);
+    // Within a microsecond of the loop end the full path decides (snapping, loop, completion).
+    if (to >= loopStart + _duration - 1e-6) return false;
+    _fullPosition = to;
+    _position = to - loopStart;
+    float t = static_cast<float>(_position * _invDuration);
+    float offset = 0;
+    if (_loopType == ELoopType::Yoyo) {
+        if (_loopIndex & 1) t = 1 - t;
+    } else if (_loopType == ELoopType::Incremental) {
+        offset = static_cast<float>(_loopIndex);
+    }
+    const float eased = _ease == EEase::Custom
+                            ? EaseAt(t)
+                            : EaseFunctions::EvaluateFast(_ease, t, _overshoot, _period);
+    _floatSetter(_floatStart + _floatChange * (eased + offset));
+    if (_hasOnUpdate && !_killed) _onUpdate();
+    return true;
+}
 
 }  // namespace Platform
