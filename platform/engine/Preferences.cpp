@@ -1,0 +1,217 @@
+// Preference store: JSON file format, lazy load and end-of-frame flushing.
+#include "platform/engine/Preferences.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/Log.h"
+
+namespace Platform {
+
+// File layout: {"version": 1, "values": {"KEY": {"int": 3} | {"float": 0.5} | {"string": "x"}}}.
+// Keeping the kind beside each value lets a float that happens to be whole stay a float.
+bool PreferenceStore::Parse(const std::string& text, std::string& error) {
+    _values.clear();
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (doc.is_discarded()) {
+        error = "not valid JSON";
+        return false;
+    }
+    if (!doc.is_object() || !doc.contains("values") || !doc["values"].is_object()) {
+        error = "no \"values\" object";
+        return false;
+    }
+    int skipped = 0;
+    for (const auto& [key, entry] : doc["values"].items()) {
+        if (!entry.is_object() || entry.size() != 1) {
+            ++skipped;
+            continue;
+        }
+        const auto& [kind, value] = *entry.items().begin();
+        if (kind == "int" && value.is_number_integer()) {
+            auto v = value.get<long long>();
+            if (v < INT32_MIN || v > INT32_MAX) {
+                ++skipped;
+                continue;
+            }
+            _values[key] = static_cast<int>(v);
+        } else if (kind == "float" && value.is_number()) {
+            double v = value.get<double>();
+            if (!std::isfinite(static_cast<float>(v))) {
+                ++skipped;
+                continue;
+            }
+            _values[key] = static_cast<float>(v);
+        } else if (kind == "string" && value.is_string()) {
+            _values[key] = value.get<std::string>();
+        } else {
+            ++skipped;
+        }
+    }
+    if (skipped > 0) error = std::to_string(skipped) + " malformed entries skipped";
+    return true;
+}
+
+std::string PreferenceStore::Serialize() const {
+    nlohmann::json values = nlohmann::json::object();
+    for (const auto& [key, value] : _values) {
+        if (const int* i = std::get_if<int>(&value)) {
+            values[key] = {{"int", *i}};
+        } else if (const float* f = std::get_if<float>(&value)) {
+            values[key] = {{"float", *f}};
+        } else {
+            values[key] = {{"string", std::get<std::string>(value)}};
+        }
+    }
+    nlohmann::json doc = {{"version", 1}, {"values", values}};
+    // Bytes that are not UTF-8 cannot be written as JSON text; they become U+FFFD rather than
+    // failing the whole save.
+    return doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+const PreferenceStore::Value* PreferenceStore::Find(const std::string& key) const {
+    auto it = _values.find(key);
+    return it == _values.end() ? nullptr : &it->second;
+}
+
+namespace {
+struct State {
+    PreferenceStore store;
+    std::string path;  // the file the store was read from; empty before the first access
+    bool dirty = false;
+    Engine* hookedEngine = nullptr;
+    bool startupHookAdded = false;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+void Load(State& s) {
+    s.path = Files::DataPath(Preferences::FileName);
+    s.dirty = false;
+    s.store.Clear();
+    if (!Files::Exists(s.path)) return;
+    auto text = Files::ReadText(s.path);
+    std::string error;
+    if (!text) {
+        Log::Warning("cannot read preferences " + s.path + "; using defaults");
+    } else if (!s.store.Parse(*text, error)) {
+        Log::Warning("preferences " + s.path + " are damaged (" + error +
+                     "); using defaults, the next write replaces the file");
+    } else if (!error.empty()) {
+        Log::Warning("preferences " + s.path + ": " + error);
+    }
+}
+
+// Flushing hangs off the running engine: at the end of every frame, and when the app quits.
+void HookEngine(State& s) {
+    Engine* engine = Engine::TryCurrent();
+    if (!engine || engine == s.hookedEngine) return;
+    s.hookedEngine = engine;
+    engine->AddPhaseHook(EFramePhase::EndOfFrame, [](float, float) {
+        if (S().dirty) Preferences::Save();
+    });
+    engine->applicationQuit.Connect([] {
+        if (S().dirty) Preferences::Save();
+    });
+}
+}  // namespace
+
+PreferenceStore& Preferences::Store() {
+    State& s = S();
+    if (!s.startupHookAdded) {
+        // Later engines are hooked as they start, so a new engine at an old one's address is
+        // never mistaken for the one already hooked.
+        s.startupHookAdded = true;
+        Engine::AddStartupHook([] {
+            S().hookedEngine = nullptr;
+            HookEngine(S());
+        });
+    }
+    if (s.path.empty() || s.path != Files::DataPath(FileName)) {
+        if (s.dirty && !s.path.empty()) Save();
+        Load(s);
+    }
+    HookEngine(s);
+    return s.store;
+}
+
+void Preferences::MarkDirty() {
+    S().dirty = true;
+    // With no engine running there is no frame end to wait for.
+    if (!Engine::TryCurrent()) Save();
+}
+
+int Preferences::GetInt(const std::string& key, int defaultValue) {
+    const auto* v = Store().Find(key);
+    const int* i = v ? std::get_if<int>(v) : nullptr;
+    return i ? *i : defaultValue;
+}
+
+float Preferences::GetFloat(const std::string& key, float defaultValue) {
+    const auto* v = Store().Find(key);
+    const float* f = v ? std::get_if<float>(v) : nullptr;
+    return f ? *f : defaultValue;
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) {
+    const auto* v = Store().Find(key);
+    const std::string* text = v ? std::get_if<std::string>(v) : nullptr;
+    return text ? *text : defaultValue;
+}
+
+void Preferences::SetInt(const std::string& key, int value) {
+    Store().Set(key, value);
+    MarkDirty();
+}
+
+void Preferences::SetFloat(const std::string& key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Warning("preference " + key + " not set: the value is not a finite number");
+        return;
+    }
+    Store().Set(key, value);
+    MarkDirty();
+}
+
+void Preferences::SetString(const std::string& key, const std::string& value) {
+    Store().Set(key, value);
+    MarkDirty();
+}
+
+bool Preferences::HasKey(const std::string& key) {
+    return Store().Find(key) != nullptr;
+}
+
+void Preferences::DeleteKey(const std::string& key) {
+    if (Store().Erase(key)) MarkDirty();
+}
+
+void Preferences::DeleteAll() {
+    Store().Clear();
+    MarkDirty();
+}
+
+bool Preferences::Save() {
+    State& s = S();
+    if (s.path.empty()) Store();
+    std::string text = s.store.Serialize();
+    if (!Files::WriteAtomic(s.path, text)) return false;  // logged; stays dirty for a retry
+    s.dirty = false;
+    return true;
+}
+
+void Preferences::Reload() {
+    State& s = S();
+    if (s.dirty && !s.path.empty()) Save();
+    s.path.clear();
+    s.dirty = false;
+    s.store.Clear();
+}
+
+}  // namespace Platform
