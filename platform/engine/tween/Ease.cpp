@@ -1,6 +1,6 @@
-// The easing formulas. They follow the classic Penner equations in normalised time, so each one
-// is exactly 0 at t = 0 and exactly 1 at t = 1 (the exponential ones are special-cased at the ends
-// because 2^-10t never reaches 0 by itself).
+// The easing formulas. They follow the classic Penner equations in normalised time; the ends
+// are returned exactly (0 at t <= 0, 1 at t >= 1) because some curves, the exponential ones in
+// particular, never reach them by themselves.
 #include "platform/engine/tween/Ease.h"
 
 #include <algorithm>
