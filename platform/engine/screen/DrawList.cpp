@@ -1,0 +1,35 @@
+// Draw-list assembly: consecutive triangles with the same texture and clip share one batch,
+// which keeps the backend's submissions few for scenes of many small sprites.
+#include "platform/engine/screen/DrawList.h"
+
+namespace Platform {
+
+void DrawList::AddClear(Color c, Rect area) {
+    DrawCommand cmd;
+    cmd.kind = DrawCommand::EKind::Clear;
+    cmd.clearColor = c;
+    cmd.clip = area;
+    commands.push_back(cmd);
+}
+
+void DrawList::AddTriangles(const TextureRef& texture, const Vertex* verts, int vertexCount,
+                            const int* idx, int indexCount, bool clipped, Rect clip) {
+    if (vertexCount <= 0 || indexCount <= 0) return;
+    int base = static_cast<int>(vertices.size());
+    vertices.insert(vertices.end(), verts, verts + vertexCount);
+    bool merge = !commands.empty() && commands.back().kind == DrawCommand::EKind::Triangles &&
+                 commands.back().texture == texture && commands.back().clipped == clipped &&
+                 (!clipped || commands.back().clip == clip);
+    if (!merge) {
+        DrawCommand cmd;
+        cmd.texture = texture;
+        cmd.clipped = clipped;
+        cmd.clip = clip;
+        cmd.firstIndex = static_cast<int>(indices.size());
+        commands.push_back(cmd);
+    }
+    for (int i = 0; i < indexCount; ++i) indices.push_back(base + idx[i]);
+    commands.back().indexCount += indexCount;
+}
+
+}  // namespace Platform

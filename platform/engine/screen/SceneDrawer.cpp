@@ -1,0 +1,206 @@
+// Builds the draw list for a frame or a capture. World drawables are gathered from the
+// registries (not by walking the scene), sorted, culled against the view and transformed to
+// target pixels; canvases are walked in hierarchy order so later siblings draw on top.
+#include "platform/engine/screen/SceneDrawer.h"
+
+#include <algorithm>
+
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/screen/Camera.h"
+#include "platform/engine/screen/Canvas.h"
+#include "platform/engine/screen/CanvasGroup.h"
+#include "platform/engine/screen/Graphic.h"
+#include "platform/engine/screen/Mask.h"
+#include "platform/engine/screen/Screen.h"
+#include "platform/engine/screen/SpriteRenderer.h"
+#include "platform/engine/screen/Text.h"
+
+namespace Platform {
+
+namespace {
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.x <= b.XMax() && b.x <= a.XMax() && a.y <= b.YMax() && b.y <= a.YMax();
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+struct WorldItem {
+    int layer, order;
+    long long serial;
+    SpriteRenderer* sprite;
+    Text* text;
+};
+
+// World to target pixels for one camera (rotation about the view axis included).
+struct ViewTransform {
+    Vector3 position;
+    Quaternion inverseRotation;
+    float pixelsPerUnit;
+    Vector2 half;
+    bool rotated;
+    Vector2 operator()(Vector3 world) const {
+        Vector3 d = world - position;
+        if (rotated) d = inverseRotation.Rotate(d);
+        return {d.x * pixelsPerUnit + half.x, d.y * pixelsPerUnit + half.y};
+    }
+};
+
+Mesh& Scratch() {
+    static Mesh mesh;
+    return mesh;
+}
+
+std::vector<Vertex>& ScratchVertices() {
+    static std::vector<Vertex> v;
+    return v;
+}
+
+void DrawWorld(DrawList& out, const Camera& camera, Vector2 pixels) {
+    if (camera.ClearFlags() == ECameraClearFlags::SolidColor)
+        out.AddClear(camera.BackgroundColor(), {0, 0, pixels.x, pixels.y});
+    Quaternion rot = camera.GetNode().Rotation();
+    ViewTransform view{camera.GetNode().Position(), rot.Inverse(),
+                       pixels.y / (2.0f * camera.OrthographicSize()), pixels * 0.5f,
+                       rot.x != 0 || rot.y != 0 || rot.z != 0};
+    float halfHeight = camera.OrthographicSize();
+    float halfWidth = halfHeight * pixels.x / pixels.y;
+    Vector3 c = view.position;
+    // Generous when the camera is turned, so nothing at the corners is culled.
+    float reach = view.rotated ? std::max(halfWidth, halfHeight) * 1.415f : 0;
+    Rect visible = view.rotated
+                       ? Rect{c.x - reach, c.y - reach, 2 * reach, 2 * reach}
+                       : Rect{c.x - halfWidth, c.y - halfHeight, 2 * halfWidth, 2 * halfHeight};
+
+    static std::vector<WorldItem> items;
+    items.clear();
+    for (SpriteRenderer* r : SpriteRenderer::All()) {
+        if (!r->Sprite() || !r->IsActiveAndEnabled() ||
+            !camera.RendersLayer(r->GetObject().Layer()))
+            continue;
+        items.push_back({r->SortingLayer(), r->SortingOrder(), r->EnableSerial(), r, nullptr});
+    }
+    for (Text* t : Text::All()) {
+        if (!t->IsActiveAndEnabled() || !camera.RendersLayer(t->GetObject().Layer()) ||
+            !t->IsWorldText())
+            continue;
+        items.push_back({t->SortingLayer(), t->SortingOrder(), t->EnableSerial(), nullptr, t});
+    }
+    std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.serial < b.serial;
+    });
+
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    static const Vector2 kUv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    for (const WorldItem& item : items) {
+        if (item.sprite) {
+            SpriteRenderer& r = *item.sprite;
+            Vector3 corners[4];
+            r.GetWorldCorners(corners);
+            float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+            for (auto& p : corners) {
+                minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+                minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+            }
+            if (!Overlaps(visible, {minX, minY, maxX - minX, maxY - minY})) continue;
+            Color col = r.GetColor();
+            if (col.a <= 0) continue;
+            Vertex v[4];
+            for (int i = 0; i < 4; ++i) v[i] = {view(corners[i]), col, kUv[i]};
+            out.AddTriangles(r.Sprite()->texture, v, 4, kQuad, 6, false, {});
+        } else {
+            Text& t = *item.text;
+            Mesh& mesh = Scratch();
+            t.PopulateMesh(mesh);
+            if (mesh.vertices.empty()) continue;
+            const Matrix4x4& m = t.GetNode().LocalToWorld();
+            auto& verts = ScratchVertices();
+            verts.clear();
+            for (const Vertex& src : mesh.vertices)
+                verts.push_back({view(m.MultiplyPoint(Vector3(src.position))), src.color, src.uv});
+            out.AddTriangles(mesh.texture, verts.data(), static_cast<int>(verts.size()),
+                             mesh.indices.data(), static_cast<int>(mesh.indices.size()), false, {});
+        }
+    }
+}
+
+struct CanvasPass {
+    DrawList& out;
+    float scale;
+    Vector2 half;
+};
+
+void DrawCanvasNode(CanvasPass& pass, Node& node, float alpha, bool clipped, Rect clip) {
+    SceneObject& object = node.Object();
+    if (!object.ActiveSelf() || object.IsDestroying()) return;
+    if (auto* group = object.GetComponent<CanvasGroup>(); group && group->Enabled())
+        alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
+
+    Mask* mask = object.GetComponent<Mask>();
+    bool masking = mask && mask->Enabled();
+    for (auto& component : object.Components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (!graphic || !graphic->Enabled() || alpha <= 0) continue;
+        if (masking && !mask->ShowMaskGraphic()) continue;
+        Mesh& mesh = Scratch();
+        graphic->PopulateMesh(mesh);
+        if (mesh.vertices.empty()) continue;
+        const Matrix4x4& m = node.LocalToWorld();
+        auto& verts = ScratchVertices();
+        verts.clear();
+        for (const Vertex& src : mesh.vertices) {
+            Vector3 p = m.MultiplyPoint(Vector3(src.position));
+            Color col = src.color;
+            col.a *= alpha;
+            verts.push_back(
+                {{p.x * pass.scale + pass.half.x, p.y * pass.scale + pass.half.y}, col, src.uv});
+        }
+        pass.out.AddTriangles(mesh.texture, verts.data(), static_cast<int>(verts.size()),
+                              mesh.indices.data(), static_cast<int>(mesh.indices.size()), clipped,
+                              clip);
+    }
+    if (masking) {
+        Rect r = mask->CanvasRect();
+        Rect px{r.x * pass.scale + pass.half.x, r.y * pass.scale + pass.half.y,
+                r.width * pass.scale, r.height * pass.scale};
+        clip = clipped ? Intersect(clip, px) : px;
+        clipped = true;
+        if (clip.width <= 0 || clip.height <= 0) return;
+    }
+    // Copy: a graphic's mesh code must not reorder children, but be safe against it anyway.
+    std::vector<Node*> children = node.Children();
+    for (Node* child : children) DrawCanvasNode(pass, *child, alpha, clipped, clip);
+}
+
+}  // namespace
+
+void SceneDrawer::BuildCamera(DrawList& out, const Camera& camera, Vector2 pixels) {
+    out.Clear(pixels);
+    if (pixels.x <= 0 || pixels.y <= 0) return;
+    DrawWorld(out, camera, pixels);
+}
+
+void SceneDrawer::BuildScreen(DrawList& out, Vector2 pixels) {
+    out.Clear(pixels);
+    if (pixels.x <= 0 || pixels.y <= 0) return;
+    auto cameras = Camera::All();
+    if (cameras.empty()) out.AddClear(Color::Black(), {0, 0, pixels.x, pixels.y});
+    for (Camera* camera : cameras) DrawWorld(out, *camera, pixels);
+    for (Canvas* canvas : Canvas::All()) {
+        canvas->RefreshLayout();
+        RectNode* root = canvas->Root();
+        if (!root) continue;
+        // Canvas units are laid out for the screen; a target of another size scales them.
+        float scale = canvas->ScaleFactor() * pixels.y / static_cast<float>(Screen::Height());
+        CanvasPass pass{out, scale, pixels * 0.5f};
+        DrawCanvasNode(pass, *root, 1.0f, false, {});
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,62 @@
+// Sprite renderers: world corners from the sprite's bounds, mirrored about the pivot when
+// flipped, and the list of enabled renderers the drawing pass walks.
+#include "platform/engine/screen/SpriteRenderer.h"
+
+#include <algorithm>
+
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/screen/Registry.h"
+#include "platform/engine/screen/SortingLayers.h"
+
+namespace Platform {
+
+SpriteRenderer::~SpriteRenderer() {
+    Registry<SpriteRenderer>::Remove(this);
+}
+
+void SpriteRenderer::OnEnable() {
+    enableSerial = Registry<SpriteRenderer>::NextSerial();
+    Registry<SpriteRenderer>::Add(this);
+}
+
+void SpriteRenderer::OnDisable() {
+    Registry<SpriteRenderer>::Remove(this);
+}
+
+const std::vector<SpriteRenderer*>& SpriteRenderer::All() {
+    return Registry<SpriteRenderer>::Items();
+}
+
+std::string SpriteRenderer::SortingLayerName() const {
+    return SortingLayers::NameOf(sortingLayer);
+}
+
+void SpriteRenderer::SetSortingLayerName(const std::string& name) {
+    sortingLayer = SortingLayers::ValueOf(name);
+}
+
+void SpriteRenderer::GetWorldCorners(Vector3 out[4]) const {
+    Rect r = sprite ? sprite->LocalBounds() : Rect{};
+    float x0 = r.x, x1 = r.XMax(), y0 = r.y, y1 = r.YMax();
+    // Mirroring about the pivot moves each corner (and the picture corner it carries) across.
+    if (flipX) x0 = -x0, x1 = -x1;
+    if (flipY) y0 = -y0, y1 = -y1;
+    const Node& n = GetNode();
+    out[0] = n.TransformPoint({x0, y0, 0});
+    out[1] = n.TransformPoint({x0, y1, 0});
+    out[2] = n.TransformPoint({x1, y1, 0});
+    out[3] = n.TransformPoint({x1, y0, 0});
+}
+
+Rect SpriteRenderer::WorldBounds() const {
+    Vector3 c[4];
+    GetWorldCorners(c);
+    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+    for (auto& p : c) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+}  // namespace Platform
