@@ -1,0 +1,137 @@
+// InputField: editing is driven by the frame's text events while the field holds the focus.
+#include "platform/engine/ui/InputField.h"
+
+#include "platform/Input.h"
+#include "platform/engine/screen/Text.h"
+#include "platform/engine/ui/EventSystem.h"
+
+namespace Platform {
+
+namespace {
+bool IsContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
+// Typed text may carry line breaks or other control characters (a paste); a one-line field
+// keeps only printable text.
+std::string Printable(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (unsigned char c : s)
+        if (c >= 0x20 && c != 0x7F) out.push_back(static_cast<char>(c));
+    return out;
+}
+}  // namespace
+
+int InputField::CharacterCount(const std::string& utf8) {
+    int n = 0;
+    for (unsigned char c : utf8)
+        if (!IsContinuation(c)) ++n;
+    return n;
+}
+
+std::string InputField::Truncate(const std::string& utf8, int limit) {
+    if (limit <= 0) return utf8;
+    int n = 0;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        if (!IsContinuation(static_cast<unsigned char>(utf8[i])) && n++ == limit)
+            return utf8.substr(0, i);
+    }
+    return utf8;
+}
+
+void InputField::SetText(const std::string& value) {
+    Apply(value, true);
+}
+
+void InputField::SetTextWithoutNotify(const std::string& value) {
+    Apply(value, false);
+}
+
+void InputField::SetCharacterLimit(int limit) {
+    characterLimit = limit < 0 ? 0 : limit;
+    Apply(text, true);
+}
+
+void InputField::Apply(std::string value, bool notify) {
+    value = Truncate(value, characterLimit);
+    bool changed = value != text;
+    text = std::move(value);
+    UpdateVisuals();
+    if (changed && notify) onValueChanged.Raise(text);
+}
+
+void InputField::SetTextComponent(Text* t) {
+    textComponent = t;
+    UpdateVisuals();
+}
+
+void InputField::SetPlaceholder(Text* t) {
+    placeholder = t;
+    UpdateVisuals();
+}
+
+void InputField::UpdateVisuals() {
+    if (Text* t = textComponent.Get()) t->SetString(text);
+    if (Text* p = placeholder.Get()) p->GetObject().SetActive(text.empty() && !focused);
+}
+
+void InputField::ActivateInputField() {
+    if (focused || !IsInteractable()) return;
+    focused = true;
+    Input::SetTextInputActive(true);
+    if (EventSystem::Selected() != &GetObject()) EventSystem::SetSelected(&GetObject());
+    UpdateVisuals();
+}
+
+void InputField::DeactivateInputField() {
+    if (!focused) return;
+    focused = false;
+    Input::SetTextInputActive(false);
+    if (EventSystem::Selected() == &GetObject()) EventSystem::SetSelected(nullptr);
+    UpdateVisuals();
+    onEndEdit.Raise(text);
+}
+
+void InputField::OnSelect() {
+    ActivateInputField();
+}
+
+void InputField::OnDeselect() {
+    DeactivateInputField();
+}
+
+void InputField::OnDisable() {
+    DeactivateInputField();
+}
+
+void InputField::Update() {
+    if (!focused) return;
+    for (const TextEvent& e : Input::TextEvents()) {
+        if (!focused) break;
+        switch (e.kind) {
+            case ETextEventKind::Text: {
+                std::string typed = Printable(e.text);
+                if (typed.empty()) break;
+                if (characterLimit > 0) {
+                    int room = characterLimit - CharacterCount(text);
+                    if (room <= 0) break;
+                    typed = Truncate(typed, room);
+                }
+                Apply(text + typed, true);
+                break;
+            }
+            case ETextEventKind::Backspace: {
+                if (text.empty()) break;
+                size_t cut = text.size() - 1;
+                while (cut > 0 && IsContinuation(static_cast<unsigned char>(text[cut]))) --cut;
+                Apply(text.substr(0, cut), true);
+                break;
+            }
+            case ETextEventKind::Submit:
+                DeactivateInputField();
+                break;
+        }
+    }
+}
+
+}  // namespace Platform

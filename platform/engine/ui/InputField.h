@@ -1,0 +1,65 @@
+// A one-line text field: a press focuses it and starts the platform's text input (the device
+// keyboard on a phone); typed text is appended up to a character limit, Backspace removes the
+// last character, and Enter, a press elsewhere or losing focus ends the edit.
+#pragma once
+
+#include <string>
+
+#include "platform/engine/Ref.h"
+#include "platform/engine/Signal.h"
+#include "platform/engine/ui/EventHandlers.h"
+#include "platform/engine/ui/Selectable.h"
+
+namespace Platform {
+
+class Text;
+
+class InputField : public Selectable,
+                   public IPointerDownHandler,
+                   public ISelectHandler,
+                   public IDeselectHandler {
+public:
+    // Raised with the whole text after every change while editing.
+    Signal<const std::string&> onValueChanged;
+    // Raised with the text when an edit ends.
+    Signal<const std::string&> onEndEdit;
+
+    const std::string& GetText() const { return text; }
+    // Replaces the text (cut to the limit); notifies onValueChanged when it changed.
+    void SetText(const std::string& value);
+    void SetTextWithoutNotify(const std::string& value);
+    // In characters (code points); 0 means no limit.
+    int CharacterLimit() const { return characterLimit; }
+    void SetCharacterLimit(int limit);
+
+    bool IsFocused() const { return focused; }
+    void ActivateInputField();
+    void DeactivateInputField();
+
+    // Where the text (and the placeholder when empty) is shown.
+    void SetTextComponent(Text* textComponent);
+    void SetPlaceholder(Text* placeholder);
+
+    void OnPointerDown(PointerEventData& data) override {}
+    void OnSelect() override;
+    void OnDeselect() override;
+
+    // Counts UTF-8 code points, and cuts a string to at most `limit` of them.
+    static int CharacterCount(const std::string& utf8);
+    static std::string Truncate(const std::string& utf8, int limit);
+
+protected:
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    void Apply(std::string value, bool notify);
+    void UpdateVisuals();
+
+    std::string text;
+    int characterLimit = 0;
+    bool focused = false;
+    Ref<Text> textComponent, placeholder;
+};
+
+}  // namespace Platform
