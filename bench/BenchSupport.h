@@ -3,6 +3,8 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 #include <string>
 
 namespace Bench {
@@ -23,15 +25,27 @@ inline void PrintGoal(const std::string& metric, double value, const std::string
 
 }  // namespace Bench
 
-#define CAKEDAY_BENCH_COUNT_ALLOCATIONS                   \
-    void* operator new(std::size_t n) {                   \
-        ++Bench::Allocations();                           \
-        if (void* p = std::malloc(n ? n : 1)) return p;   \
-        throw std::bad_alloc();                           \
-    }                                                     \
-    void operator delete(void* p) noexcept {              \
-        std::free(p);                                     \
-    }                                                     \
-    void operator delete(void* p, std::size_t) noexcept { \
-        std::free(p);                                     \
+// Replaces the global allocation functions with counting ones backed by malloc. GCC pairs the
+// inlined malloc/free with new/delete expressions and warns; the pairing is correct here.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#define CAKEDAY_BENCH_COUNT_ALLOCATIONS                     \
+    void* operator new(std::size_t n) {                     \
+        ++Bench::Allocations();                             \
+        if (void* p = std::malloc(n ? n : 1)) return p;     \
+        throw std::bad_alloc();                             \
+    }                                                       \
+    void* operator new[](std::size_t n) {                   \
+        return operator new(n);                             \
+    }                                                       \
+    void operator delete(void* p) noexcept {                \
+        std::free(p);                                       \
+    }                                                       \
+    void operator delete[](void* p) noexcept {              \
+        std::free(p);                                       \
+    }                                                       \
+    void operator delete(void* p, std::size_t) noexcept {   \
+        std::free(p);                                       \
+    }                                                       \
+    void operator delete[](void* p, std::size_t) noexcept { \
+        std::free(p);                                       \
     }
