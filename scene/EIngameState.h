@@ -22,5 +22,9 @@ enum class EIngameState : int32_t {
 
 // The enumerator's name ("Topping"), as analytics parameters send it; "Unknown" otherwise.
 const char* ToString(EIngameState state);
+// The same, under the name analytics parameters look up for enum values.
+inline const char* EnumName(EIngameState state) {
+    return ToString(state);
+}
 
 }  // namespace Game

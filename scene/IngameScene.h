@@ -1,0 +1,24 @@
+// The decoration scene ("Ingame", build index 4): camera, background, cake, controller, touch
+// routing, delete zone, interface canvas, the scene pool and the templates of placed items.
+#pragma once
+
+namespace Game {
+
+inline constexpr int kIngameSceneIndex = 4;
+inline constexpr const char* kIngameSceneName = "Ingame";
+// The scene pool's name and the templates it holds.
+inline constexpr const char* kIngamePoolName = "Ingame";
+inline constexpr const char* kToppingItemTemplate = "ToppingItem";
+inline constexpr const char* kCandleItemTemplate = "CandleItem";
+inline constexpr const char* kTextItemTemplate = "IGTextItem";
+inline constexpr const char* kSparkleTemplate = "PlacementSparkle";
+// The object layer of placed items, the only layer the touch router considers.
+inline constexpr int kItemLayer = 8;
+
+// Registers the scene's builder at its build index.
+void RegisterIngameScene();
+// Registers the item templates and the cake templates the catalogue names (also done by the
+// scene's builder, so a catalogue change between loads is picked up).
+void RegisterIngameTemplates();
+
+}  // namespace Game
