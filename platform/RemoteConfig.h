@@ -1,0 +1,66 @@
+// The remote-configuration service: built-in defaults per key, one fetch from the server, and
+// activation, after which a key reads the fetched value (else its default) as text. Every
+// asynchronous step reports back on the main loop, never inside the call that started it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace Platform {
+
+enum class ELastFetchStatus : std::int32_t {
+    Success = 0,
+    Failure = 1,
+    Pending = 2,
+    NoFetchYet = 3
+};
+
+// A default as registered: integers and booleans keep their kind, identifiers are text.
+using RemoteDefault = std::variant<std::int64_t, bool, std::string>;
+
+// The text a default reads as: decimal digits, "true"/"false", or the text itself.
+inline std::string RemoteDefaultText(const RemoteDefault& value) {
+    if (auto* i = std::get_if<std::int64_t>(&value)) return std::to_string(*i);
+    if (auto* b = std::get_if<bool>(&value)) return *b ? "true" : "false";
+    return std::get<std::string>(value);
+}
+
+class IRemoteConfigService {
+public:
+    virtual ~IRemoteConfigService() = default;
+    virtual void SetDefaults(const std::map<std::string, RemoteDefault>& defaults,
+                             std::function<void()> done) = 0;
+    // Asks the server for fresh values unless the cached ones are younger than
+    // `cacheAgeSeconds` (0: always ask). The result is in LastFetchStatus when `done` runs.
+    virtual void Fetch(double cacheAgeSeconds, std::function<void()> done) = 0;
+    virtual ELastFetchStatus LastFetchStatus() const = 0;
+    // Makes the last fetched values the ones GetValue reads; `done` gets whether anything
+    // changed.
+    virtual void Activate(std::function<void(bool)> done) = 0;
+    // The activated value's text, else the registered default's, else "".
+    virtual std::string GetValue(const std::string& key) const = 0;
+};
+
+// Defined by the platform backend linked into the program (the local stand-in on a desktop).
+IRemoteConfigService& DefaultRemoteConfigService();
+
+class RemoteConfig {
+public:
+    static IRemoteConfigService& Service() {
+        IRemoteConfigService* installed = Installed();
+        return installed ? *installed : DefaultRemoteConfigService();
+    }
+    // Not owned; must outlive its installation (nullptr restores the default).
+    static void SetService(IRemoteConfigService* service) { Installed() = service; }
+
+private:
+    static IRemoteConfigService*& Installed() {
+        static IRemoteConfigService* service = nullptr;
+        return service;
+    }
+};
+
+}  // namespace Platform
