@@ -1,0 +1,289 @@
+// The decoration screen's tools, laid out in 1080x1920 reference units: the tab bar fills the
+// bottom edge, the panels sit on top of it. Every touch target is at least 120 units.
+#include "tools/IngameToolsUI.h"
+
+#include <string>
+#include <vector>
+
+#include "data/ToppingDataSO.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/RectNode.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Templates.h"
+#include "platform/engine/screen/Image.h"
+#include "platform/engine/screen/Mask.h"
+#include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/ScrollList.h"
+#include "platform/engine/ui/Slider.h"
+#include "scene/IngameScene.h"
+#include "scene/ObjectEnableByGameState.h"
+#include "tools/DrawSlider.h"
+#include "tools/TabItem.h"
+#include "tools/TabManager.h"
+#include "tools/TopItem.h"
+#include "tools/ToppingCellView.h"
+#include "tools/ToppingFuncManager.h"
+#include "tools/ToppingRowCellView.h"
+#include "tools/ToppingScrollManager.h"
+
+namespace Game {
+
+namespace {
+
+using Platform::Color;
+using Platform::Image;
+using Platform::Node;
+using Platform::RectNode;
+using Platform::SceneObject;
+using Platform::Vector2;
+
+constexpr float kTabBarHeight = 220;
+constexpr Vector2 kTabSize{140, 176};
+constexpr float kPanelHeight = 410;
+constexpr float kPanelMargin = 18;    // between the panels and the screen edges / the tab bar
+constexpr float kListPadding = 26;    // inside the panel
+constexpr Vector2 kCellInset{14, 8};  // between neighbouring cells
+
+const Color kBarColor{1.0f, 0.97f, 0.99f, 1};
+const Color kPanelColor{1.0f, 0.99f, 0.96f, 0.97f};
+const Color kCellColor{1.0f, 1.0f, 1.0f, 1};
+// One pastel per tab, left to right.
+const Color kTabColors[] = {
+    {1.00f, 0.80f, 0.86f, 1}, {1.00f, 0.88f, 0.74f, 1}, {1.00f, 0.96f, 0.72f, 1},
+    {0.80f, 0.94f, 0.78f, 1}, {0.76f, 0.90f, 0.98f, 1}, {0.86f, 0.82f, 0.98f, 1},
+    {0.98f, 0.82f, 0.96f, 1},
+};
+
+struct TabSpec {
+    const char* icon;
+    EIngameState state;
+};
+// Tab 0 is the age and candles, 1 to 4 the topping groups "0" to "3", 5 the text and 6 the
+// background: the order in which the first-run tutorial reveals them.
+const TabSpec kTabs[] = {
+    {"art/ui/icon_age.png", EIngameState::Candle},
+    {"art/toppings/g0_icon.png", EIngameState::Topping},
+    {"art/toppings/g1_icon.png", EIngameState::Topping},
+    {"art/toppings/g2_icon.png", EIngameState::Topping},
+    {"art/toppings/g3_icon.png", EIngameState::Topping},
+    {"art/ui/icon_text.png", EIngameState::Text},
+    {"art/ui/icon_background.png", EIngameState::Background},
+};
+
+SceneObject& MakeRect(const std::string& name, Node* parent, Vector2 anchorMin, Vector2 anchorMax,
+                      Vector2 pivot, Vector2 anchoredPosition, Vector2 sizeDelta) {
+    SceneObject& object = SceneObject::CreateUI(name, parent);
+    RectNode* r = object.GetRectNode();
+    r->SetAnchors(anchorMin, anchorMax);
+    r->SetPivot(pivot);
+    r->SetSizeDelta(sizeDelta);
+    r->SetAnchoredPosition(anchoredPosition);
+    return object;
+}
+
+// A rectangle that fills its parent, inset by `inset` on every side.
+SceneObject& MakeFill(const std::string& name, Node* parent, Vector2 inset = {0, 0}) {
+    return MakeRect(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
+                    {-2 * inset.x, -2 * inset.y});
+}
+
+Image& AddImage(SceneObject& object, const std::string& sprite, Color color, bool sliced = false,
+                bool raycastTarget = true) {
+    auto& image = object.AddComponent<Image>();
+    if (!sprite.empty()) image.SetSprite(sprite);
+    image.SetColor(color);
+    if (sliced) image.SetType(Platform::EImageType::Sliced);
+    image.SetRaycastTarget(raycastTarget);
+    return image;
+}
+
+// A centred icon of at most `size`, keeping the picture's proportions; it never takes hits, so
+// the press goes to the control under it.
+Image& AddIcon(Node* parent, const std::string& sprite, Vector2 size) {
+    SceneObject& icon =
+        MakeRect("Icon", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
+    Image& image = AddImage(icon, sprite, {1, 1, 1, 1}, false, false);
+    image.SetPreserveAspect(true);
+    return image;
+}
+
+// One cell: a white card holding the fitted picture and, at its top right, the ad badge.
+ToppingRowCellView& BuildCell(Node* row, int index, int count) {
+    float x0 = static_cast<float>(index) / static_cast<float>(count);
+    float x1 = static_cast<float>(index + 1) / static_cast<float>(count);
+    SceneObject& cell = MakeRect("Cell" + std::to_string(index), row, {x0, 0}, {x1, 1},
+                                 {0.5f, 0.5f}, {0, 0}, {-2 * kCellInset.x, -2 * kCellInset.y});
+    auto& view = cell.AddComponent<ToppingRowCellView>();
+    SceneObject& container = MakeFill("Container", &cell.GetNode());
+    SceneObject& body = MakeFill("Body", &container.GetNode());
+    AddImage(body, "art/ui/button.png", kCellColor, true).SetPixelsPerUnitMultiplier(2.5f);
+    SceneObject& iconObject =
+        MakeRect("Icon", &container.GetNode(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                 {ToppingRowCellView::kIconWidth, ToppingRowCellView::kIconMaxHeight});
+    view.icon = &AddImage(iconObject, "", {1, 1, 1, 1}, false, false);
+    view.iconRect = iconObject.GetRectNode();
+    SceneObject& ads =
+        MakeRect("Ads", &container.GetNode(), {1, 1}, {1, 1}, {0.5f, 0.5f}, {-14, -14}, {64, 64});
+    AddImage(ads, "art/ui/ad_badge.png", {1, 1, 1, 1}, false, false);
+    ads.SetActive(false);
+    view.body = &body;
+    view.container = &container;
+    view.ads = &ads;
+    auto& button = cell.AddComponent<Platform::Button>();
+    button.SetPressedScale(0.9f);
+    ToppingRowCellView* viewPtr = &view;
+    button.onClick.Connect([viewPtr] { viewPtr->OnClick(); });
+    return view;
+}
+
+SceneObject& BuildToppingRow(Node* parent) {
+    SceneObject& row = MakeRect("ToppingRow", parent, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0},
+                                {0, ToppingScrollManager::kRowHeight});
+    auto& cells = row.AddComponent<ToppingCellView>();
+    for (int j = 0; j < kToppingCellsPerRow; ++j)
+        cells.rowCellViews.emplace_back(&BuildCell(&row.GetNode(), j, kToppingCellsPerRow));
+    return row;
+}
+
+// The panel card that the topping list and the drawing controls sit on, just above the bar.
+SceneObject& BuildPanel(const std::string& name, Node* parent) {
+    SceneObject& panel =
+        MakeRect(name, parent, {0, 0}, {1, 0}, {0.5f, 0}, {0, kTabBarHeight + kPanelMargin},
+                 {-2 * kPanelMargin, kPanelHeight});
+    AddImage(panel, "art/ui/panel.png", kPanelColor, true).SetPixelsPerUnitMultiplier(1.5f);
+    return panel;
+}
+
+ToppingScrollManager& BuildToppingPanel(Node* parent) {
+    SceneObject& panel = BuildPanel(kToppingPanelName, parent);
+    auto& manager = panel.AddComponent<ToppingScrollManager>();
+    SceneObject& list = MakeFill(kToppingListName, &panel.GetNode(), {kListPadding, kListPadding});
+    // An invisible surface, so a drag between cells still scrolls the list.
+    AddImage(list, "", {1, 1, 1, 0});
+    list.AddComponent<Platform::Mask>().SetShowMaskGraphic(false);
+    auto& scroller = list.AddComponent<Platform::ScrollList>();
+    manager.scroller = &scroller;
+    manager.rowViewTemplate = kToppingRowTemplate;
+    manager.numberOfCellsPerRow = kToppingCellsPerRow;
+    manager.toppingTemplate = kToppingItemTemplate;
+    manager.spawnTemplate = kSparkleTemplate;
+    manager._dataSO = Platform::Resources::Load<ToppingDataSO>(ToppingDataSO::ToppingsPath);
+    if (!manager._dataSO)
+        Platform::Log::Warning("Tools: the topping catalogue could not be loaded");
+    return manager;
+}
+
+// A round step button (minus or plus) beside the slider.
+void BuildStepButton(Node* parent, const std::string& name, const std::string& icon, Vector2 anchor,
+                     Vector2 position, DrawSlider& slider, float delta) {
+    SceneObject& object =
+        MakeRect(name, parent, anchor, anchor, {0.5f, 0.5f}, position, {136, 136});
+    AddImage(object, "art/ui/circle.png", kTabColors[5]);
+    AddIcon(&object.GetNode(), icon, {76, 76});
+    auto& button = object.AddComponent<Platform::Button>();
+    DrawSlider* target = &slider;
+    button.onClick.Connect([target, delta] { target->ChangeValue(delta); });
+}
+
+SceneObject& BuildDrawPanel(Node* parent) {
+    SceneObject& panel = BuildPanel(kDrawPanelName, parent);
+    auto& drawSlider = panel.AddComponent<DrawSlider>();
+    BuildStepButton(&panel.GetNode(), "Minus", "art/ui/icon_minus.png", {0, 0.5f}, {110, 0},
+                    drawSlider, -0.1f);
+    BuildStepButton(&panel.GetNode(), "Plus", "art/ui/icon_plus.png", {1, 0.5f}, {-110, 0},
+                    drawSlider, 0.1f);
+    // The track spans the panel between the step buttons; it is tall enough to take a finger.
+    SceneObject& track = MakeRect("Slider", &panel.GetNode(), {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f},
+                                  {0, 0}, {-440, 130});
+    AddImage(track, "", {1, 1, 1, 0});
+    SceneObject& groove =
+        MakeRect("Groove", &track.GetNode(), {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 36});
+    AddImage(groove, "art/ui/button.png", {0.93f, 0.88f, 0.96f, 1}, true, false)
+        .SetPixelsPerUnitMultiplier(3.5f);
+    SceneObject& fill =
+        MakeRect("Fill", &groove.GetNode(), {0, 0}, {0.5f, 1}, {0, 0.5f}, {0, 0}, {0, 0});
+    AddImage(fill, "art/ui/button.png", kTabColors[0], true, false)
+        .SetPixelsPerUnitMultiplier(3.5f);
+    SceneObject& handle = MakeRect("Handle", &track.GetNode(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                   {0.5f, 0.5f}, {0, 0}, {96, 96});
+    AddImage(handle, "art/ui/circle.png", {1.0f, 0.62f, 0.74f, 1}, false, false);
+    auto& slider = track.AddComponent<Platform::Slider>();
+    slider.SetRange(0.1f, 1.0f);
+    slider.SetValueWithoutNotify(0.1f);  // the first frame sets the starting size
+    slider.SetFillRect(fill.GetRectNode());
+    slider.SetHandleRect(handle.GetRectNode());
+    drawSlider.slider = &slider;
+    DrawSlider* target = &drawSlider;
+    slider.onValueChanged.Connect([target](float value) { target->OnValueChange(value); });
+    return panel;
+}
+
+// Makes `object` a state button: its press switches the scene to `state` (and then, for a tab,
+// marks the tab).
+TopItem& MakeStateButton(SceneObject& object, EIngameState state, TabItem* tab) {
+    auto& top = object.AddComponent<TopItem>();
+    top.ingameState = state;
+    auto* button = object.GetComponent<Platform::Button>();
+    if (!button) button = &object.AddComponent<Platform::Button>();
+    TopItem* topPtr = &top;
+    button->onClick.Connect([topPtr, tab] {
+        topPtr->OnClick();
+        if (tab) tab->OnButtonClick();
+    });
+    return top;
+}
+
+TabManager& BuildTabBar(Node* parent, ToppingScrollManager& toppings) {
+    SceneObject& bar =
+        MakeRect(kTabBarName, parent, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kTabBarHeight});
+    AddImage(bar, "art/ui/panel.png", kBarColor, true).SetPixelsPerUnitMultiplier(1.5f);
+    auto& manager = bar.AddComponent<TabManager>();
+    manager.toppingScrollManager = &toppings;
+    const int count = static_cast<int>(std::size(kTabs));
+    for (int i = 0; i < count; ++i) {
+        float x = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
+        SceneObject& tab = MakeRect("Tab" + std::to_string(i), &bar.GetNode(), {x, 0.5f}, {x, 0.5f},
+                                    {0.5f, 0.5f}, {0, 4}, kTabSize);
+        AddImage(tab, "art/ui/tab.png", kTabColors[i], true).SetPixelsPerUnitMultiplier(1.6f);
+        SceneObject& selected = MakeFill("Selected", &tab.GetNode(), {-6, -6});
+        AddImage(selected, "art/ui/tab_selected.png", {1, 1, 1, 1}, true, false)
+            .SetPixelsPerUnitMultiplier(1.6f);
+        selected.SetActive(false);
+        AddIcon(&tab.GetNode(), kTabs[i].icon, {108, 108});
+        auto& item = tab.AddComponent<TabItem>();
+        item.id = i;
+        item.selected = &selected;
+        MakeStateButton(tab, kTabs[i].state, &item);
+        manager.tabItems.emplace_back(&item);
+    }
+    return manager;
+}
+
+}  // namespace
+
+void BuildIngameToolsUI(Node* canvasRoot) {
+    Platform::Templates::Register(
+        kToppingRowTemplate, [](Node* parent) -> SceneObject& { return BuildToppingRow(parent); });
+
+    SceneObject& root = MakeFill(kToolsRootName, canvasRoot);
+    root.AddComponent<ToppingFuncManager>();
+    ToppingScrollManager& toppings = BuildToppingPanel(&root.GetNode());
+    SceneObject& drawPanel = BuildDrawPanel(&root.GetNode());
+    BuildTabBar(&root.GetNode(), toppings);
+
+    // Each panel is up in its own state only.
+    auto& panels = root.AddComponent<ObjectEnableByGameState>();
+    panels.listInfor.push_back({EIngameState::Topping, {&toppings.GetObject()}});
+    panels.listInfor.push_back({EIngameState::Draw, {&drawPanel}});
+    toppings.GetObject().SetActive(false);
+    drawPanel.SetActive(false);
+
+    // The scene's Done button enters the celebration.
+    if (Node* done = canvasRoot ? canvasRoot->Find("Done") : nullptr)
+        MakeStateButton(done->Object(), EIngameState::LightUp, nullptr);
+    else
+        Platform::Log::Warning("Tools: no Done button under the canvas");
+}
+
+}  // namespace Game

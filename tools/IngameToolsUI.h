@@ -1,0 +1,26 @@
+// Builds the decoration screen's tools under its interface canvas: the tab bar along the bottom
+// (each tab also a state button), the topping panel above it and the drawing panel, with the
+// components that drive them. The scene builder calls it once per load.
+#pragma once
+
+namespace Platform {
+class Node;
+}
+
+namespace Game {
+
+// Object names the tools are found by (tests, tutorial hints).
+inline constexpr const char* kToolsRootName = "Tools";
+inline constexpr const char* kTabBarName = "TabBar";
+inline constexpr const char* kToppingPanelName = "ToppingPanel";
+inline constexpr const char* kToppingListName = "ToppingList";
+inline constexpr const char* kDrawPanelName = "DrawPanel";
+// The template of one row of the topping list, registered by BuildIngameToolsUI.
+inline constexpr const char* kToppingRowTemplate = "ToppingCellView";
+inline constexpr int kToppingCellsPerRow = 5;
+
+// Builds the tools under `canvasRoot` (the canvas's root node). A Done button named "Done"
+// directly under it becomes the state button of the celebration.
+void BuildIngameToolsUI(Platform::Node* canvasRoot);
+
+}  // namespace Game

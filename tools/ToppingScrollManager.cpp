@@ -1,0 +1,146 @@
+// Listing a topping group and placing a tapped topping on the cake.
+#include "tools/ToppingScrollManager.h"
+
+#include <algorithm>
+
+#include "analytics/HandleFireBase.h"
+#include "data/DataMain.h"
+#include "data/GameStatic.h"
+#include "framework/Messenger.h"
+#include "platform/Vibration.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Templates.h"
+#include "scene/GameManager.h"
+#include "scene/PAudioManager.h"
+#include "scene/PoolManager.h"
+#include "scene/ToppingItem.h"
+#include "tools/ToppingCellView.h"
+
+namespace Game {
+
+namespace {
+constexpr float kItemScale = 0.5f;
+constexpr float kYDifferenceStep = 0.001f;
+}  // namespace
+
+void ToppingScrollManager::Start() {
+    if (scroller)
+        scroller->SetDataSource(this);
+    else
+        Platform::Log::Warning("ToppingScrollManager: no list view; toppings cannot be shown");
+    LoadData();
+}
+
+void ToppingScrollManager::SetGroup(const std::string& value) {
+    group = value;
+    LoadData();
+}
+
+void ToppingScrollManager::LoadData() {
+    _data.clear();
+    if (_dataSO) {
+        for (const ToppingData* topping : _dataSO->Group(group))
+            _data.emplace_back(topping->ID(), Platform::Sprites::Load(topping->Icon().Path()),
+                               topping->BuyType(), DataMain::GetToppingData(topping->ID()));
+    } else {
+        Platform::Log::Warning("ToppingScrollManager: no topping catalogue; the list is empty");
+    }
+    _built = true;
+    if (!scroller) return;
+    scroller->Reload(false);
+    if (DataMain::IsDoneTutorial(ETutorialPosition::ToppingItem)) scroller->SetVelocity({0, 20});
+}
+
+int ToppingScrollManager::NumberOfRows(Platform::ScrollList&) {
+    if (!_built) return 0;
+    int perRow = std::max(1, numberOfCellsPerRow);
+    return static_cast<int>((_data.size() + static_cast<size_t>(perRow) - 1) /
+                            static_cast<size_t>(perRow));
+}
+
+Platform::SceneObject* ToppingScrollManager::RowView(Platform::ScrollList& list, int row) {
+    Platform::SceneObject* view = list.DequeueRow(kRowReuseId);
+    if (!view) {
+        view = Platform::Templates::Instantiate(rowViewTemplate, list.Content());
+        if (!view) return nullptr;
+        auto* marker = view->GetComponent<Platform::ScrollListRow>();
+        if (!marker) marker = &view->AddComponent<Platform::ScrollListRow>();
+        marker->reuseId = kRowReuseId;
+    }
+    int perRow = std::max(1, numberOfCellsPerRow);
+    int start = row * perRow;
+    view->SetName("Cell " + std::to_string(start) + " to " + std::to_string(start + perRow - 1));
+    if (auto* cells = view->GetComponent<ToppingCellView>())
+        cells->SetData(_data, start, Callback<int>(this, &ToppingScrollManager::OnItemClick));
+    else
+        Platform::Log::Warning("ToppingScrollManager: row template '" + rowViewTemplate +
+                               "' has no ToppingCellView");
+    return view;
+}
+
+void ToppingScrollManager::OnItemClick(int id) {
+    GameManager* gm = GameManager::Instance();
+    if (gm) gm->SetGDone(true, false);
+    Platform::Vibration::Vibrate(Platform::EHapticStrength::Medium);
+    HandleFireBase::LogEventWithParameter("select_topping", {FirebaseParam("id", id)});
+
+    auto found = std::find_if(_data.begin(), _data.end(),
+                              [id](const ToppingSCData& d) { return d.ID() == id; });
+    if (found == _data.end()) {
+        // A tap from a cell filled for another group: nothing to place.
+        Platform::Log::Warning("ToppingScrollManager: topping " + std::to_string(id) +
+                               " is not in group '" + group + "'");
+        return;
+    }
+    Platform::SpritePtr icon = found->Icon();
+
+    PAudioManager::playSound(PAudioManager::objectclick);
+    Messenger::Broadcast<int>(GameEvent::SelectTopping, id);
+
+    ToppingItem* item = PoolManager::Spawn<ToppingItem>(toppingTemplate, nullptr);
+    if (!item) {
+        Platform::Log::Error("ToppingScrollManager: the pool gave no topping for template '" +
+                             toppingTemplate + "'");
+        return;
+    }
+    item->GetObject().SetName(std::to_string(aa));
+    ++aa;
+    Messenger::Broadcast<Platform::SceneObject*>(GameEvent::SpawnCakeItem, &item->GetObject());
+
+    Platform::Node& node = item->GetNode();
+    if (gm) {
+        item->Construct(icon, gm->ItemSortOrder());
+        gm->SetItemSortOrder(gm->ItemSortOrder() + 1);
+    } else {
+        item->Construct(icon, 10);
+    }
+    item->SetScale(kItemScale);
+    if (gm) {
+        Platform::Vector3 p = node.Position();
+        p.y -= gm->YDifference();
+        node.SetPosition(p);
+        gm->SetYDifference(gm->YDifference() + kYDifferenceStep);
+        gm->AddListToppingOnScene(&node);
+    }
+    if (!spawnTemplate.empty()) PoolManager::Spawn(spawnTemplate, node.Position());
+
+    // Past the rating point, the ad manager is asked for the "spawn_topping" interstitial
+    // (counted, capped); it arrives with the advertising work.
+
+    // The first topping also closes the first-topping hand, which arrives with the tutorial
+    // components.
+    ++countTooping;
+    if (countTooping == kRatingTopping) OnRatingTopping();
+}
+
+void ToppingScrollManager::OnRatingTopping() {
+    if (!DataMain::ShowRate()) {
+        DataMain::SetShowRate(true);
+        GameStatic::SetShowRate(true);
+        // Unless the remote switch show_rate_off_country is on, the rating popup opens here
+        // (skipped, never postponed); it arrives with the rating flow.
+    }
+    // The text-tab hand is shown here in every visit; it arrives with the tutorial components.
+}
+
+}  // namespace Game
