@@ -211,13 +211,15 @@ void InputSystem::Update() {
                 }
                 if (!t) break;  // not down: nothing to release
                 fingersChanged.insert(id);
-                MoveTouch(*t, e.position);
-                t->phase = (!mouse && e.flag) ? ETouchPhase::Canceled : ETouchPhase::Ended;
+                bool canceled = !mouse && e.flag;
+                // A cancelled finger has no trustworthy last position: it ends where it was.
+                if (!canceled) MoveTouch(*t, e.position);
+                t->phase = canceled ? ETouchPhase::Canceled : ETouchPhase::Ended;
                 if (primary) {
                     pointerChanged = true;
                     s.pointerHeld = false;
                     s.pointerUp = true;
-                    s.pointerPosition = e.position;
+                    if (!canceled) s.pointerPosition = e.position;
                     s.primaryFinger.reset();
                 }
                 break;

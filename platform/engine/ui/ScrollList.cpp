@@ -211,8 +211,10 @@ void ScrollList::Refresh() {
     if (!starts.empty() && ViewportSize() > 0) {
         first = FindRowAt(lo);
         last = FindRowAt(hi);
-        // A row ending before lo is out (FindRowAt gives the row that starts before lo).
-        if (starts[static_cast<size_t>(first)] + sizes[static_cast<size_t>(first)] < lo) ++first;
+        // Rows that only touch the window's edges are out.
+        auto f = static_cast<size_t>(first), l = static_cast<size_t>(last);
+        if (first < last && starts[f] + sizes[f] <= lo) ++first;
+        if (last > first && starts[l] >= hi) --last;
     }
     for (size_t i = live.size(); i-- > 0;)
         if (live[i].row < first || live[i].row > last) Recycle(i);
