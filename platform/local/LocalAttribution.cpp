@@ -91,4 +91,8 @@ void LocalAttribution::AFLog(const std::string& tag, const std::string& message)
     Log::Info("[attribution] " + tag + ": " + message);
 }
 
+std::vector<nlohmann::json> LocalAttribution::ReadEntries() {
+    return LocalEventLog::Read(EventsFile);
+}
+
 }  // namespace Platform
