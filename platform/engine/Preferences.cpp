@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -31,17 +32,22 @@ bool PreferenceStore::Parse(const std::string& text, std::string& error) {
             ++skipped;
             continue;
         }
-        const auto& [kind, value] = *entry.items().begin();
+        auto only = entry.begin();
+        const std::string& kind = only.key();
+        const nlohmann::json& value = only.value();
         if (kind == "int" && value.is_number_integer()) {
-            auto v = value.get<long long>();
-            if (v < INT32_MIN || v > INT32_MAX) {
+            // Unsigned JSON numbers above the signed range would wrap when read as signed.
+            bool fits = value.is_number_unsigned() ? value.get<unsigned long long>() <= INT32_MAX
+                                                   : value.get<long long>() >= INT32_MIN &&
+                                                         value.get<long long>() <= INT32_MAX;
+            if (!fits) {
                 ++skipped;
                 continue;
             }
-            _values[key] = static_cast<int>(v);
+            _values[key] = static_cast<int>(value.get<long long>());
         } else if (kind == "float" && value.is_number()) {
             double v = value.get<double>();
-            if (!std::isfinite(static_cast<float>(v))) {
+            if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) {
                 ++skipped;
                 continue;
             }
