@@ -2,6 +2,8 @@
 // stands at index 0 to prove the loop: a spinning node and a once-a-second heartbeat.
 #include "cmd/GameScenes.h"
 
+#include "cmd/Gallery.h"
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
@@ -32,6 +34,8 @@ protected:
 void RegisterGameScenes() {
     Platform::SceneManager::Register(
         0, "Idle", [] { Platform::SceneObject::Create("Heartbeat").AddComponent<Heartbeat>(); });
+    // Development: every drawable kind on one screen.
+    Platform::SceneManager::Register(90, "Gallery", BuildGalleryScene);
 }
 
 }  // namespace CakeDay

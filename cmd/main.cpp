@@ -1,9 +1,15 @@
 // The cakeday executable: parses the command line, sets up the data folder and log, registers
-// the scenes and runs the game loop, in a window or headless.
+// the scenes and runs the game loop: in a window in real time when there is a display, else
+// headless on the offscreen video driver with fixed 1/60 s frames as fast as possible.
+#include <SDL.h>
+
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <optional>
 
 #include "cmd/GameScenes.h"
 #include "cmd/Options.h"
@@ -12,6 +18,9 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/sdl/Display.h"
+#include "platform/sdl/EventRouter.h"
+#include "platform/sdl/SdlCapture.h"
 
 namespace {
 
@@ -32,12 +41,36 @@ int StartIndex(const CakeDay::Options& o) {
     return Platform::SceneManager::IndexOf(o.scene);
 }
 
+bool HasDisplay() {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
 // Steps fixed frames until the simulated time is up, the game asks to quit, or a signal comes.
 void RunHeadless(Platform::Engine& engine, double seconds) {
     constexpr float kFrame = 1.0f / 60.0f;
     long long frames = static_cast<long long>(seconds * 60.0 + 0.5);
     for (long long i = 0; i < frames && !engine.QuitRequested() && !g_stopSignal; ++i)
         engine.Tick(kFrame);
+}
+
+// Real-time frames (the renderer waits for vsync) until quit; a long stall (a debugger, a
+// dragged window) counts as at most 0.1 s so the game never jumps far ahead.
+void RunWindowed(Platform::Engine& engine, std::optional<double> seconds) {
+    Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    double elapsed = 0;
+    while (!engine.QuitRequested() && !g_stopSignal && (!seconds || elapsed < *seconds)) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        double dt = static_cast<double>(now - last) / static_cast<double>(frequency);
+        last = now;
+        dt = std::clamp(dt, 0.0, 0.1);
+        elapsed += dt;
+        engine.Tick(static_cast<float>(dt));
+    }
 }
 
 }  // namespace
@@ -72,10 +105,51 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnStopSignal);
 
     Platform::Engine engine;
+    bool windowed = !options->headless && HasDisplay();
+    Platform::Sdl::DisplayOptions displayOptions;
+    displayOptions.width = options->windowWidth;
+    displayOptions.height = options->windowHeight;
+    displayOptions.headless = !windowed;
+    displayOptions.renderEveryFrame = windowed;
+    auto display = Platform::Sdl::Display::Open(displayOptions);
+    if (!display) {
+        if (windowed) {
+            std::cerr << "cakeday: cannot open the window (see the log)\n";
+            return 1;
+        }
+        Platform::Log::Warning("no offscreen display: running without drawing");
+    }
+    if (windowed) {
+        // F12 writes the frame on screen to the --screenshot file (or one in the data folder).
+        Platform::AddSdlEventHandler([&](const SDL_Event& e) {
+            if (e.type != SDL_KEYDOWN || e.key.keysym.sym != SDLK_F12 || e.key.repeat) return;
+            static int count = 0;
+            std::string path =
+                !options->screenshot.empty()
+                    ? options->screenshot
+                    : Platform::Files::DataPath("screenshot-" + std::to_string(++count) + ".png");
+            Platform::Sdl::Display::Current()->WriteScreenshot(path);
+        });
+    }
+
     engine.Start(start);
-    double seconds = options->seconds.value_or(10.0);
-    RunHeadless(engine, seconds);
+    if (windowed)
+        RunWindowed(engine, options->seconds);
+    else
+        RunHeadless(engine, options->seconds.value_or(10.0));
+    int exitCode = 0;
+    if (display) {
+        if (!windowed && !options->screenshot.empty() &&
+            !display->WriteScreenshot(options->screenshot))
+            exitCode = 1;
+        display->Captures().Flush();
+    } else if (!options->screenshot.empty()) {
+        std::cerr << "cakeday: no display to take the screenshot with\n";
+        exitCode = 1;
+    }
     engine.Quit();
+    Platform::Sdl::ClearSdlEventHandlers();
+    display.reset();
     Platform::Log::Info("ran " + std::to_string(Platform::Time::FrameCount()) + " frames");
-    return 0;
+    return exitCode;
 }

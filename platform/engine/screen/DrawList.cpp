@@ -15,8 +15,6 @@ void DrawList::AddClear(Color c, Rect area) {
 void DrawList::AddTriangles(const TextureRef& texture, const Vertex* verts, int vertexCount,
                             const int* idx, int indexCount, bool clipped, Rect clip) {
     if (vertexCount <= 0 || indexCount <= 0) return;
-    int base = static_cast<int>(vertices.size());
-    vertices.insert(vertices.end(), verts, verts + vertexCount);
     bool merge = !commands.empty() && commands.back().kind == DrawCommand::EKind::Triangles &&
                  commands.back().texture == texture && commands.back().clipped == clipped &&
                  (!clipped || commands.back().clip == clip);
@@ -25,11 +23,16 @@ void DrawList::AddTriangles(const TextureRef& texture, const Vertex* verts, int 
         cmd.texture = texture;
         cmd.clipped = clipped;
         cmd.clip = clip;
+        cmd.firstVertex = static_cast<int>(vertices.size());
         cmd.firstIndex = static_cast<int>(indices.size());
         commands.push_back(cmd);
     }
+    DrawCommand& batch = commands.back();
+    int base = batch.vertexCount;
+    vertices.insert(vertices.end(), verts, verts + vertexCount);
     for (int i = 0; i < indexCount; ++i) indices.push_back(base + idx[i]);
-    commands.back().indexCount += indexCount;
+    batch.vertexCount += vertexCount;
+    batch.indexCount += indexCount;
 }
 
 }  // namespace Platform

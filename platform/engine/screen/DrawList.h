@@ -17,6 +17,8 @@ struct DrawCommand {
     TextureRef texture;  // empty: untextured (vertex colour only)
     bool clipped = false;
     Rect clip;  // target pixels, when clipped
+    // The batch's vertices, and its indices (relative to firstVertex).
+    int firstVertex = 0, vertexCount = 0;
     int firstIndex = 0, indexCount = 0;
 };
 

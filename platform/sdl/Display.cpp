@@ -1,0 +1,243 @@
+// The window, its renderer and the engine hooks. High-DPI windows draw in real pixels: Screen
+// holds the renderer's output size, not the window's logical size.
+#include "platform/sdl/Display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/Capture.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/screen/Canvas.h"
+#include "platform/engine/screen/SceneDrawer.h"
+#include "platform/engine/screen/Screen.h"
+#include "platform/sdl/EventRouter.h"
+#include "platform/sdl/PngCodec.h"
+#include "platform/sdl/SdlCapture.h"
+#include "platform/sdl/SdlFonts.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace Platform::Sdl {
+
+namespace {
+Display* g_current = nullptr;
+DrawList& FrameList() {
+    static DrawList list;
+    return list;
+}
+}  // namespace
+
+Display* Display::Current() {
+    return g_current;
+}
+
+std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
+    if (g_current) {
+        Log::Error("a display is already open");
+        return nullptr;
+    }
+    // The game handles SIGINT itself (and turns it into a quit); SDL must not replace that.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Error(std::string("cannot start SDL video: ") + SDL_GetError());
+        return nullptr;
+    }
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    std::unique_ptr<Display> d(new Display(options));
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
+    if (options.headless) flags |= SDL_WINDOW_HIDDEN;
+    d->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                 SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    if (!d->window) {
+        Log::Error(std::string("cannot open the window: ") + SDL_GetError());
+        IMG_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (options.vsync && !options.headless) rflags |= SDL_RENDERER_PRESENTVSYNC;
+    d->sdlRenderer = SDL_CreateRenderer(d->window, -1, rflags);
+    if (!d->sdlRenderer) {
+        // No OpenGL here: SDL's software renderer draws the same pictures, only slower.
+        Log::Warning(std::string("no OpenGL renderer (") + SDL_GetError() +
+                     "), using the software renderer");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        d->sdlRenderer = SDL_CreateRenderer(d->window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!d->sdlRenderer) {
+        Log::Error(std::string("cannot make a renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(d->window);
+        d->window = nullptr;
+        IMG_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(d->sdlRenderer, &info) == 0) d->driverName = info.name;
+    d->renderer = std::make_unique<SdlRenderer>(d->sdlRenderer);
+    d->capture = std::make_unique<SdlCapture>(*d->renderer);
+    SdlFonts::Install();
+    Capture::SetService(d->capture.get());
+    g_current = d.get();
+    d->UpdateScreenSize();
+    float ddpi = 0;
+    int displayIndex = SDL_GetWindowDisplayIndex(d->window);
+    if (displayIndex >= 0 && SDL_GetDisplayDPI(displayIndex, &ddpi, nullptr, nullptr) == 0 &&
+        ddpi > 0)
+        Screen::SetDpi(ddpi * Screen::Width() / static_cast<float>(options.width));
+    if (Engine* e = Engine::TryCurrent()) d->Attach(*e);
+    Log::Debug("display open: " + std::string(SDL_GetCurrentVideoDriver()) + " / " + d->driverName);
+    return d;
+}
+
+Display::Display(const DisplayOptions& o) : options(o) {}
+
+Display::~Display() {
+    Detach();
+    if (capture) capture->Flush();
+    if (Capture::Service() == capture.get()) Capture::SetService(nullptr);
+    capture.reset();
+    renderer.reset();
+    if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
+    if (window) SDL_DestroyWindow(window);
+    IMG_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (g_current == this) g_current = nullptr;
+}
+
+void Display::Attach(Engine& e) {
+    Detach();
+    engine = &e;
+    hooks[0] = e.AddPhaseHook(EFramePhase::Input, [this](float, float) { PumpEvents(); });
+    hooks[1] = e.AddPhaseHook(EFramePhase::Render, [this](float, float) {
+        if (options.renderEveryFrame) RenderFrame();
+        capture->RenderQueued();
+    });
+    hooks[2] = e.AddPhaseHook(EFramePhase::EndOfFrame,
+                              [this](float, float) { capture->DeliverFinished(); });
+}
+
+void Display::Detach() {
+    // The engine may already be gone (a test's engine dies before its display).
+    if (engine && Engine::TryCurrent() == engine)
+        for (int& id : hooks)
+            if (id >= 0) engine->RemovePhaseHook(id);
+    for (int& id : hooks) id = -1;
+    engine = nullptr;
+}
+
+void Display::UpdateScreenSize() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdlRenderer, &w, &h);
+    if (w <= 0 || h <= 0) SDL_GetWindowSize(window, &w, &h);
+    if (w != Screen::Width() || h != Screen::Height()) {
+        Screen::SetSize(w, h);
+        Canvas::RefreshAllLayouts();
+    }
+}
+
+void Display::RenderFrame() {
+    DrawList& list = FrameList();
+    SceneDrawer::BuildScreen(list, Screen::Size());
+    SDL_SetRenderDrawColor(sdlRenderer, 0, 0, 0, 255);
+    SDL_RenderClear(sdlRenderer);
+    renderer->Submit(list);
+    SDL_RenderPresent(sdlRenderer);
+    renderer->Prune();
+}
+
+bool Display::RenderScreenToPixels(PixelImage& out) {
+    DrawList& list = FrameList();
+    SceneDrawer::BuildScreen(list, Screen::Size());
+    return renderer->RenderToPixels(list, out);
+}
+
+bool Display::WriteScreenshot(const std::string& path) {
+    PixelImage pixels;
+    std::vector<std::uint8_t> png;
+    if (!RenderScreenToPixels(pixels) || !PngCodec::Encode(pixels, png)) {
+        Log::Error("cannot take a screenshot for " + path);
+        return false;
+    }
+    if (!Files::WriteAtomic(path, png.data(), png.size())) return false;
+    Log::Info("screenshot written to " + path);
+    return true;
+}
+
+void Display::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        HandleEvent(e);
+        DispatchSdlEvent(e);
+    }
+}
+
+void Display::UpdatePause() {
+    bool nowPaused = minimized || hidden || !focused;
+    if (nowPaused == paused) return;
+    paused = nowPaused;
+    if (Engine* e = Engine::TryCurrent()) e->SetApplicationPaused(paused);
+}
+
+void Display::HandleEvent(const SDL_Event& e) {
+    Engine* eng = Engine::TryCurrent();
+    switch (e.type) {
+        case SDL_QUIT:
+            if (eng) eng->RequestQuit();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            hidden = true;
+            UpdatePause();
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            hidden = false;
+            UpdatePause();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    minimized = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    minimized = false;
+                    break;
+                case SDL_WINDOWEVENT_HIDDEN:
+                    // The offscreen driver's windows are always hidden; that is not a pause.
+                    if (!options.headless) hidden = true;
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                    hidden = false;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    if (!options.headless) {
+                        focused = false;
+                        if (eng) eng->SetApplicationFocus(false);
+                    }
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    focused = true;
+                    if (eng) eng->SetApplicationFocus(true);
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                    UpdateScreenSize();
+                    break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    if (eng) eng->RequestQuit();
+                    break;
+                default:
+                    break;
+            }
+            UpdatePause();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace Platform::Sdl

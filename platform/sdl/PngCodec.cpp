@@ -1,0 +1,78 @@
+// libspng glue.
+#include "platform/sdl/PngCodec.h"
+
+#include <memory>
+
+#include <spng.h>
+
+#include "platform/engine/Files.h"
+
+namespace Platform::Sdl {
+
+namespace {
+struct CtxDeleter {
+    void operator()(spng_ctx* c) const { spng_ctx_free(c); }
+};
+using Ctx = std::unique_ptr<spng_ctx, CtxDeleter>;
+}  // namespace
+
+bool PngCodec::Encode(const PixelImage& image, std::vector<std::uint8_t>& out, bool keepAlpha) {
+    size_t pixels = static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
+    if (image.width <= 0 || image.height <= 0 || image.rgba.size() < pixels * 4) return false;
+    std::vector<std::uint8_t> rgb;
+    const void* data = image.rgba.data();
+    size_t size = pixels * 4;
+    if (!keepAlpha) {
+        rgb.resize(pixels * 3);
+        const std::uint8_t* src = image.rgba.data();
+        for (size_t i = 0; i < pixels; ++i) {
+            rgb[i * 3] = src[i * 4];
+            rgb[i * 3 + 1] = src[i * 4 + 1];
+            rgb[i * 3 + 2] = src[i * 4 + 2];
+        }
+        data = rgb.data();
+        size = rgb.size();
+    }
+    Ctx ctx(spng_ctx_new(SPNG_CTX_ENCODER));
+    if (!ctx) return false;
+    spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1);
+    spng_set_option(ctx.get(), SPNG_IMG_COMPRESSION_LEVEL, 1);
+    spng_set_option(ctx.get(), SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_SUB);
+    spng_ihdr ihdr{};
+    ihdr.width = static_cast<uint32_t>(image.width);
+    ihdr.height = static_cast<uint32_t>(image.height);
+    ihdr.bit_depth = 8;
+    ihdr.color_type = keepAlpha ? SPNG_COLOR_TYPE_TRUECOLOR_ALPHA : SPNG_COLOR_TYPE_TRUECOLOR;
+    if (spng_set_ihdr(ctx.get(), &ihdr) != 0) return false;
+    if (spng_encode_image(ctx.get(), data, size, SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE) != 0)
+        return false;
+    size_t length = 0;
+    int error = 0;
+    void* png = spng_get_png_buffer(ctx.get(), &length, &error);
+    if (!png || error) return false;
+    auto* bytes = static_cast<std::uint8_t*>(png);
+    out.assign(bytes, bytes + length);
+    free(png);
+    return true;
+}
+
+bool PngCodec::DecodeFile(const std::string& path, PixelImage& out) {
+    auto bytes = Files::ReadBytes(path);
+    if (!bytes || bytes->empty()) return false;
+    Ctx ctx(spng_ctx_new(0));
+    if (!ctx) return false;
+    spng_set_png_buffer(ctx.get(), bytes->data(), bytes->size());
+    spng_ihdr ihdr{};
+    if (spng_get_ihdr(ctx.get(), &ihdr) != 0) return false;
+    size_t size = 0;
+    if (spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &size) != 0) return false;
+    out.width = static_cast<int>(ihdr.width);
+    out.height = static_cast<int>(ihdr.height);
+    out.rgba.resize(size);
+    if (spng_decode_image(ctx.get(), out.rgba.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0)
+        return false;
+    ++out.version;
+    return true;
+}
+
+}  // namespace Platform::Sdl
