@@ -1,0 +1,245 @@
+// The audio facility: sound groups, playlists and players, the silent fallback and the frame
+// loop that moves playback on.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/Audio.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "tests/scene/WavFiles.h"
+#include "tests/support/TestGame.h"
+
+using Platform::Audio;
+using Platform::EAudioMode;
+
+namespace {
+
+class AudioFacility : public ::testing::Test {
+protected:
+    void SetUp() override {
+        assets.Sound("click.wav", 0.1);
+        assets.Sound("chime.wav", 0.5);
+        assets.Track("list", "02_second.wav", 0.5);
+        assets.Track("list", "01_first.wav", 0.25);
+        assets.Track("list", "notes.txt", 0);  // not a track
+        assets.Track("other", "01_only.wav", 1.0);
+        Platform::Files::SetAssetDir(assets.Dir().string());
+        Platform::Log::SetSink(
+            [this](Platform::ELogLevel, const std::string& line) { logs.push_back(line); });
+        Audio::OpenSilent();
+    }
+    void TearDown() override {
+        Audio::Close();
+        Platform::Log::SetSink(nullptr);
+        Platform::Files::SetAssetDir("");
+    }
+    int LogsContaining(const std::string& part) const {
+        int n = 0;
+        for (const auto& line : logs) n += line.find(part) != std::string::npos;
+        return n;
+    }
+
+    Testing::TempAssets assets;
+    std::vector<std::string> logs;
+};
+
+TEST_F(AudioFacility, SoundsOverlapEndByTheirLengthAndStopByName) {
+    ASSERT_EQ(Audio::Mode(), EAudioMode::Silent);
+    EXPECT_TRUE(Audio::PlaySound("click"));
+    EXPECT_TRUE(Audio::PlaySound("click"));
+    EXPECT_TRUE(Audio::PlaySound("chime"));
+    EXPECT_EQ(Audio::PlayingCount("click"), 2);
+    EXPECT_EQ(Audio::PlayCount("click"), 2);
+
+    Audio::Update(0.2f);  // past the click, inside the chime
+    EXPECT_FALSE(Audio::IsPlaying("click"));
+    EXPECT_TRUE(Audio::IsPlaying("chime"));
+    EXPECT_EQ(Audio::PlayCount("click"), 2);  // a count of starts, not of what sounds
+
+    Audio::PlaySound("click");
+    Audio::PlaySound("chime");
+    Audio::StopSound("chime");
+    EXPECT_EQ(Audio::PlayingCount("chime"), 0);
+    EXPECT_TRUE(Audio::IsPlaying("click"));
+}
+
+TEST_F(AudioFacility, EachPlayPicksOneOfTheVariants) {
+    // Two variants of clearly different lengths: some plays must end early, some late.
+    assets.Sound("pop.wav", 0.1);
+    assets.Sound("pop_2.wav", 1.0);
+    for (int i = 0; i < 40; ++i) Audio::PlaySound("pop");
+    Audio::Update(0.5f);
+    int stillPlaying = Audio::PlayingCount("pop");
+    EXPECT_GT(stillPlaying, 0);
+    EXPECT_LT(stillPlaying, 40);
+}
+
+TEST_F(AudioFacility, MissingDamagedOrUnsafeSoundsPlayNothingAndSayWhy) {
+    assets.Raw("sounds/broken.wav", "RIFF this is not audio");
+    struct Case {
+        std::string name;
+        std::string log;
+    };
+    for (const Case& c :
+         {Case{"absent", "no sound sounds/absent.wav"}, Case{"broken", "cannot read"},
+          Case{"../music/other/01_only", "refused the sound name"},
+          Case{"a/b", "refused the sound name"}, Case{"", "refused"}}) {
+        SCOPED_TRACE(c.name);
+        logs.clear();
+        EXPECT_FALSE(Audio::PlaySound(c.name));
+        EXPECT_FALSE(Audio::IsPlaying(c.name));
+        EXPECT_EQ(Audio::PlayCount(c.name), 0);
+        EXPECT_GE(LogsContaining(c.log), 1);
+    }
+    // A missing sound is reported once, not on every play.
+    logs.clear();
+    Audio::PlaySound("absent");
+    EXPECT_EQ(LogsContaining("absent"), 0);
+}
+
+TEST_F(AudioFacility, PlaylistPlaysItsTracksInNameOrderAndLoops) {
+    ASSERT_TRUE(Audio::PlayPlaylist("list"));
+    EXPECT_EQ(Audio::CurrentPlaylist(), "list");
+    EXPECT_EQ(Audio::CurrentTrack(), "01_first.wav");
+    Audio::Update(0.3f);
+    EXPECT_EQ(Audio::CurrentTrack(), "02_second.wav");
+    Audio::Update(0.5f);
+    EXPECT_EQ(Audio::CurrentTrack(), "01_first.wav");
+    EXPECT_TRUE(Audio::IsMusicPlaying());
+    // Looping back is not a new start, and neither is asking for the playing list again.
+    EXPECT_TRUE(Audio::PlayPlaylist("list"));
+    EXPECT_EQ(Audio::PlaylistStartCount("list"), 1);
+    EXPECT_EQ(Audio::CurrentTrack(), "01_first.wav");
+}
+
+TEST_F(AudioFacility, PlayersPlaySideBySideAndPauseResumeAndStopTogether) {
+    Audio::PlayPlaylist("list");
+    Audio::PlayPlaylist("other", "Second");
+    EXPECT_EQ(Audio::CurrentPlaylist("Second"), "other");
+    EXPECT_EQ(Audio::CurrentPlaylist(), "list");
+
+    Audio::PausePlaylist("other");
+    EXPECT_TRUE(Audio::IsMusicPaused("Second"));
+    EXPECT_TRUE(Audio::IsMusicPlaying());
+    // A paused player keeps its place while time passes.
+    Audio::Update(0.3f);
+    EXPECT_EQ(Audio::CurrentTrack("Second"), "01_only.wav");
+    EXPECT_EQ(Audio::CurrentTrack(), "02_second.wav");
+
+    Audio::PauseAllMusic();
+    EXPECT_FALSE(Audio::IsMusicPlaying());
+    Audio::Update(1.0f);
+    EXPECT_EQ(Audio::CurrentTrack(), "02_second.wav");
+    Audio::ResumeMusic();
+    EXPECT_TRUE(Audio::IsMusicPlaying());
+    EXPECT_TRUE(Audio::IsMusicPlaying("Second"));
+
+    Audio::StopAllMusic();
+    EXPECT_EQ(Audio::CurrentPlaylist(), "");
+    EXPECT_EQ(Audio::CurrentPlaylist("Second"), "");
+    EXPECT_FALSE(Audio::IsMusicPlaying("Second"));
+    // A stopped player starts its list from the top again.
+    Audio::PlayPlaylist("list");
+    EXPECT_EQ(Audio::PlaylistStartCount("list"), 2);
+    EXPECT_EQ(Audio::CurrentTrack(), "01_first.wav");
+}
+
+TEST_F(AudioFacility, PlaylistsWithoutTracksAndTooManyPlayersAreRefused) {
+    assets.Raw("music/empty/readme.txt", "no tracks here");
+    EXPECT_FALSE(Audio::PlayPlaylist("empty"));
+    EXPECT_FALSE(Audio::PlayPlaylist("nowhere"));
+    EXPECT_FALSE(Audio::PlayPlaylist("../sounds"));
+    EXPECT_EQ(Audio::CurrentPlaylist(), "");
+    EXPECT_GE(LogsContaining("has no readable track"), 2);
+
+    for (int i = 0; i < Audio::kMaxPlayers - 1; ++i)
+        EXPECT_TRUE(Audio::PlayPlaylist("other", "P" + std::to_string(i)));
+    EXPECT_TRUE(Audio::PlayPlaylist("other"));  // the default player is the last that fits
+    EXPECT_FALSE(Audio::PlayPlaylist("other", "OneTooMany"));
+    EXPECT_EQ(LogsContaining("no room for the playlist player"), 1);
+}
+
+TEST_F(AudioFacility, VolumesAreClampedAndKeptPerPlayer) {
+    Audio::SetSoundVolume(1.5f);
+    EXPECT_FLOAT_EQ(Audio::SoundVolume(), 1.0f);
+    Audio::SetMusicVolume(-1.0f, "Second");
+    Audio::SetMusicVolume(0.25f);
+    EXPECT_FLOAT_EQ(Audio::MusicVolume("Second"), 0.0f);
+    EXPECT_FLOAT_EQ(Audio::MusicVolume(), 0.25f);
+    Audio::PlayPlaylist("list");
+    EXPECT_FLOAT_EQ(Audio::MusicVolume(), 0.25f);
+}
+
+TEST_F(AudioFacility, CloseForgetsEverythingAndTheNextCallOpensAgain) {
+    Audio::PlaySound("chime");
+    Audio::PlayPlaylist("list");
+    Audio::Close();
+    EXPECT_EQ(Audio::Mode(), EAudioMode::Closed);
+    EXPECT_EQ(Audio::PlayCount("chime"), 0);
+    EXPECT_EQ(Audio::CurrentPlaylist(), "");
+    EXPECT_TRUE(Audio::PlaySound("chime"));
+    EXPECT_NE(Audio::Mode(), EAudioMode::Closed);
+    EXPECT_EQ(Audio::PlayCount("chime"), 1);
+}
+
+TEST_F(AudioFacility, TheRunningEngineMovesPlaybackOn) {
+    Audio::Close();
+    Platform::SceneManager::Register(0, "Empty", [] {});
+    Testing::TestGame game;
+    game.LoadScene(0);
+    Audio::OpenSilent();
+    Audio::PlaySound("chime");
+    Audio::PlayPlaylist("list");
+    game.RunFor(0.3);
+    EXPECT_TRUE(Audio::IsPlaying("chime"));
+    EXPECT_EQ(Audio::CurrentTrack(), "02_second.wav");
+    game.RunFor(0.3);
+    EXPECT_FALSE(Audio::IsPlaying("chime"));
+}
+
+// The driver paths: SDL's dummy driver (what the tests are given) and a driver that cannot open.
+class AudioDriver : public AudioFacility {
+protected:
+    void SetUp() override {
+        AudioFacility::SetUp();
+        Audio::Close();
+        logs.clear();
+    }
+};
+
+TEST_F(AudioDriver, ADriverThatCannotOpenFallsBackToSilentTracking) {
+    ::setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    EXPECT_EQ(Audio::Open(), EAudioMode::Silent);
+    EXPECT_EQ(LogsContaining("running silent"), 1);
+    EXPECT_TRUE(Audio::PlaySound("chime"));
+    EXPECT_TRUE(Audio::IsPlaying("chime"));
+    EXPECT_TRUE(Audio::PlayPlaylist("list"));
+    EXPECT_EQ(Audio::CurrentTrack(), "01_first.wav");
+}
+
+TEST_F(AudioDriver, TheDummyDriverPlaysAndStops) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(Audio::Open(), EAudioMode::Device);
+    ASSERT_TRUE(Audio::PlaySound("chime"));
+    EXPECT_TRUE(Audio::IsPlaying("chime"));
+    Audio::StopSound("chime");
+    EXPECT_FALSE(Audio::IsPlaying("chime"));
+
+    ASSERT_TRUE(Audio::PlayPlaylist("other"));
+    ASSERT_TRUE(Audio::PlayPlaylist("list", "Second"));
+    EXPECT_TRUE(Audio::IsMusicPlaying());
+    Audio::PauseAllMusic();
+    EXPECT_TRUE(Audio::IsMusicPaused("Second"));
+    Audio::Update(0);  // a paused channel is not a finished track
+    EXPECT_EQ(Audio::CurrentTrack("Second"), "01_first.wav");
+    Audio::ResumeMusic();
+    EXPECT_TRUE(Audio::IsMusicPlaying("Second"));
+    Audio::StopAllMusic();
+    Audio::Update(0);
+    EXPECT_EQ(Audio::CurrentPlaylist("Second"), "");
+    EXPECT_FALSE(Audio::IsMusicPlaying());
+}
+
+}  // namespace
