@@ -300,8 +300,12 @@ void SdlAudio::StartTrack(Player& player) {
     const Clip& clip = (*player.tracks)[player.track];
     if (_mode == EAudioMode::Device) {
         Mix_Volume(player.channel, MixerVolume(player.volume));
-        if (Mix_PlayChannel(player.channel, clip.chunk, 0) < 0)
-            Log::Warning("audio: cannot play " + clip.file + " (" + Mix_GetError() + ")");
+        if (Mix_PlayChannel(player.channel, clip.chunk, 0) < 0) {
+            // Stopped rather than retried every frame.
+            Log::Warning("audio: cannot play " + clip.file + " (" + Mix_GetError() +
+                         "); the player stops");
+            Halt(player);
+        }
     } else {
         player.remaining = clip.seconds;
     }
@@ -336,6 +340,7 @@ bool SdlAudio::PlayPlaylist(const std::string& playlist, const std::string& play
     player->tracks = tracks;
     player->state = EPlayerState::Playing;
     StartTrack(*player);
+    if (player->state != EPlayerState::Playing) return false;
     ++_playlistStarts[playlist];
     return true;
 }
