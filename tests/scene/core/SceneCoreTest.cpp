@@ -236,6 +236,7 @@ TEST_F(IngameFixture, ATabAnnouncesBeforeItStores) {
     Messenger::AddListener(GameEvent::ChangeGameState, Callback<EIngameState>(&Listener::OnState));
     std::vector<Game::TopItem*> tabs;
     game.Find("CanvasUI")->GetComponentsInChildren(tabs);
+    std::cerr << "tabs " << tabs.size() << " tools " << game.Find("CanvasUI")->GetNode().Find("Tools")->Object().ActiveInHierarchy() << " bar " << (game.Find("TabBar") != nullptr) << "\n";
     auto tab = std::find_if(tabs.begin(), tabs.end(),
                             [](auto* t) { return t->ingameState == EIngameState::Topping; });
     ASSERT_NE(tab, tabs.end());
