@@ -3,6 +3,7 @@
 
 #include <cassert>
 
+#include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/tween/DOTween.h"
 
@@ -21,6 +22,7 @@ Engine::Engine() {
     g_current = this;
     Time::Reset();
     DOTween::Clear();
+    DOTween::SetLogHandler(&Log::Warning);
 }
 
 Engine::~Engine() {

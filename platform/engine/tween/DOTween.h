@@ -5,6 +5,7 @@
 
 #include <concepts>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -33,8 +34,7 @@ public:
                       "the end value must convert to the value type");
         Tweener* t = TweenManager::Get().SpawnTweener();
         t->Setup<T>(TweenValues::KindOf<T>(), std::function<T()>(std::move(getter)),
-                    std::function<void(T)>(std::move(setter)),
-                    TweenValues::Pack(static_cast<T>(endValue)), duration);
+                    std::move(setter), TweenValues::Pack(static_cast<T>(endValue)), duration);
         return t;
     }
     // A virtual value: from -> to over duration, handed to onUpdate each update.
@@ -84,10 +84,18 @@ public:
     static int TotalPlayingTweens();
 
     // Test reset: kills everything without callbacks, frees the pools and restores defaults.
-    // Every pointer to a tween is invalid afterwards (TweenRef handles read as dead).
+    // Every pointer to a tween is invalid afterwards (TweenRef handles read as dead). The log
+    // handler is kept: it belongs to whoever runs the engine, not to the tweens.
     static void Clear();
     // Pre-allocates pooled objects so that making tweens later never allocates them.
     static void SetTweensCapacity(int tweeners, int sequences);
+
+    // Receives every "[Tween] ..." line about a refused or ignored call (SetLoops after start,
+    // Kill on a nested tween, ...). The engine sends them to its log; without a handler, or with
+    // an empty one, they go to stderr.
+    static void SetLogHandler(std::function<void(const std::string&)> handler) {
+        TweenManager::Get().SetLogHandler(std::move(handler));
+    }
 
     // ---- Defaults for tweens made from now on.
     static EEase DefaultEase() { return TweenManager::Get().defaultEase; }

@@ -12,7 +12,13 @@ namespace Platform {
 
 namespace {
 constexpr double kSnap = 1e-6;
+
+// Reset runs each time a pooled tween is handed out; most slots are already empty then.
+template <class Slot>
+void Empty(Slot& slot) {
+    if (slot) slot = nullptr;
 }
+}  // namespace
 
 // ---- Queries
 
@@ -30,16 +36,16 @@ float Tween::Duration(bool includeLoops) const {
 }
 
 float Tween::Elapsed(bool includeLoops) const {
-    return static_cast<float>(includeLoops ? _fullPosition : _position);
+    return static_cast<float>(includeLoops ? FullPositionNow() : PositionNow());
 }
 
 float Tween::ElapsedPercentage(bool includeLoops) const {
     if (_duration <= 0) return _isComplete ? 1.0f : 0.0f;
     if (includeLoops) {
-        if (_loops < 0) return static_cast<float>(_position / _duration);
-        return static_cast<float>(_fullPosition / FullDuration());
+        if (_loops < 0) return static_cast<float>(PositionNow() / _duration);
+        return static_cast<float>(FullPositionNow() / FullDuration());
     }
-    return static_cast<float>(_position / _duration);
+    return static_cast<float>(PositionNow() / _duration);
 }
 
 float Tween::LoopProgress() const {
@@ -57,9 +63,22 @@ float Tween::EaseAt(float t) const {
     return EaseFunctions::Evaluate(_ease, t, _overshoot, _period);
 }
 
+double Tween::FullPositionNow() const {
+    return _laneSlot >= 0 ? TweenManager::Get().LaneFullPosition(_laneSlot) : _fullPosition;
+}
+
+double Tween::PositionNow() const {
+    return _laneSlot >= 0 ? TweenManager::Get().LanePosition(_laneSlot) : _position;
+}
+
+void Tween::LeaveLaneNow() {
+    TweenManager::Get().LeaveLane(this);
+}
+
 // ---- Setters
 
 void Tween::DoSetEase(EEase ease, float overshoot, float period) {
+    LeaveLane();
     _ease = ease == EEase::Unset ? TweenManager::Get().defaultEase : ease;
     if (_ease == EEase::Custom && !_customEase && _easeCurve.Empty()) _ease = EEase::Linear;
     _overshoot = overshoot;
@@ -67,6 +86,7 @@ void Tween::DoSetEase(EEase ease, float overshoot, float period) {
 }
 
 void Tween::DoSetLoops(int loops, ELoopType loopType) {
+    LeaveLane();
     if (_startupDone || _parent) {
         TweenManager::Warn("SetLoops ignored: the tween has already started or is nested");
         return;
@@ -76,6 +96,7 @@ void Tween::DoSetLoops(int loops, ELoopType loopType) {
 }
 
 void Tween::DoSetDelay(float delay) {
+    LeaveLane();
     if (_startupDone || _parent) {
         TweenManager::Warn("SetDelay ignored: the tween has already started or is nested");
         return;
@@ -86,11 +107,13 @@ void Tween::DoSetDelay(float delay) {
 }
 
 void Tween::DoSetUpdate(EUpdateType type, bool isIndependentUpdate) {
+    LeaveLane();
     _updateType = type;
     _isIndependentUpdate = isIndependentUpdate;
 }
 
 void Tween::DoSetLink(std::weak_ptr<const void> link) {
+    LeaveLane();
     _link = std::move(link);
     _hasLink = true;
 }
@@ -114,6 +137,7 @@ bool Tween::DoStartup() {
 }
 
 void Tween::Advance(float dt) {
+    LeaveLane();
     if (!_delayComplete) {
         if (!_isBackwards) {
             _elapsedDelay += dt;
@@ -134,6 +158,7 @@ void Tween::Advance(float dt) {
 }
 
 void Tween::DoGoto(double to, EMove move) {
+    LeaveLane();
     if (_killed || !DoStartup()) return;
     if (!_playedOnce && move == EMove::Update) {
         _playedOnce = true;
@@ -207,6 +232,7 @@ void Tween::DoGoto(double to, EMove move) {
 // ---- Control
 
 void Tween::Play() {
+    LeaveLane();
     if (_killed || _parent || _isPlaying) return;
     const bool hasRoom =
         _isBackwards ? (_fullPosition > 0 || _completedLoops > 0 || _isComplete) : !_isComplete;
@@ -216,12 +242,14 @@ void Tween::Play() {
 }
 
 void Tween::Pause() {
+    LeaveLane();
     if (_killed || _parent || !_isPlaying) return;
     _isPlaying = false;
     Fire(_onPause);
 }
 
 void Tween::TogglePause() {
+    LeaveLane();
     if (_killed || _parent) return;
     if (_isPlaying)
         Pause();
@@ -230,12 +258,14 @@ void Tween::TogglePause() {
 }
 
 void Tween::PlayForward() {
+    LeaveLane();
     if (_killed || _parent) return;
     _isBackwards = false;
     Play();
 }
 
 void Tween::PlayBackwards() {
+    LeaveLane();
     if (_killed || _parent) return;
     _isBackwards = true;
     Play();
@@ -246,6 +276,7 @@ void Tween::SmoothRewind() {
 }
 
 void Tween::Restart(bool includeDelay, float changeDelayTo) {
+    LeaveLane();
     if (_killed || _parent) return;
     _isBackwards = false;
     if (changeDelayTo >= 0) _delay = changeDelayTo;
@@ -264,6 +295,7 @@ void Tween::Restart(bool includeDelay, float changeDelayTo) {
 }
 
 void Tween::Rewind(bool includeDelay) {
+    LeaveLane();
     if (_killed || _parent) return;
     const bool wasPlaying = _isPlaying;
     _isPlaying = false;
@@ -277,6 +309,7 @@ void Tween::Rewind(bool includeDelay) {
 }
 
 void Tween::Complete() {
+    LeaveLane();
     if (_killed || _parent) return;
     if (_loops < 0) {
         TweenManager::Warn("Complete ignored: a tween with infinite loops has no end");
@@ -288,6 +321,7 @@ void Tween::Complete() {
 }
 
 void Tween::Goto(float to, bool andPlay) {
+    LeaveLane();
     if (_killed || _parent) return;
     const bool wasPlaying = _isPlaying;
     _delayComplete = true;
@@ -300,6 +334,7 @@ void Tween::Goto(float to, bool andPlay) {
 }
 
 void Tween::Kill(bool complete) {
+    LeaveLane();
     if (_killed) return;
     if (_parent) {
         TweenManager::Warn("Kill ignored: a nested tween is controlled by its sequence");
@@ -321,6 +356,7 @@ void Tween::Kill(bool complete) {
 }
 
 void Tween::KillSilently() {
+    LeaveLane();
     if (_killed) return;
     _killed = true;
     _isPlaying = false;
@@ -346,8 +382,8 @@ void Tween::Reset() {
     _ease = _isSequence ? EEase::Linear : manager.defaultEase;
     _overshoot = manager.defaultOvershoot;
     _period = manager.defaultPeriod;
-    _customEase = nullptr;
-    _easeCurve = {};
+    Empty(_customEase);
+    if (!_easeCurve.Empty()) _easeCurve = {};
     _isPlaying = true;
     _isBackwards = false;
     _isComplete = false;
@@ -364,10 +400,13 @@ void Tween::Reset() {
     _link.reset();
     _fastFloat = false;
     _hasOnUpdate = false;
+    _laneSlot = -1;
     _floatStart = _floatChange = 0;
-    _floatSetter = nullptr;
-    _onStart = _onPlay = _onUpdate = _onStepComplete = _onComplete = _onRewind = _onKill =
-        _onPause = nullptr;
+    _floatSet = {};
+    Empty(_floatSetterOwned);
+    for (TweenCallback* slot : {&_onStart, &_onPlay, &_onUpdate, &_onStepComplete, &_onComplete,
+                                &_onRewind, &_onKill, &_onPause})
+        Empty(*slot);
 }
 
 }  // namespace Platform

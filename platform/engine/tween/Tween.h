@@ -5,10 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/engine/tween/Ease.h"
 
@@ -26,6 +29,19 @@ using TweenCallback = std::function<void()>;
 
 class Sequence;
 class TweenManager;
+
+// A float setter called without std::function: a small, copyable, const-callable functor (a lambda
+// capturing a pointer or a reference, a plain function) is kept inline, so the running-tween lane
+// of the manager can hold a copy and call it without touching the tween. Anything else is kept in
+// a std::function owned by the tween, and the inline bytes hold its address.
+struct FloatSetter {
+    using Call = void (*)(const void* data, float value);
+    Call call = nullptr;  // null: no setter
+    alignas(void*) unsigned char data[sizeof(void*)] = {};
+
+    void operator()(float value) const { call(data, value); }
+    explicit operator bool() const { return call != nullptr; }
+};
 
 class alignas(64) Tween {
 public:
@@ -122,6 +138,45 @@ protected:
         return !_killed;
     }
 
+    // A running float tween may be advanced by the manager's lane (TweenManager::Update), which
+    // then holds its position. Every change of state first takes it out of the lane (the next
+    // full update puts it back), so the code below always sees its own fields up to date.
+    void LeaveLane() {
+        if (_laneSlot >= 0) LeaveLaneNow();
+    }
+    void LeaveLaneNow();
+    // The positions, also while the lane holds them.
+    double FullPositionNow() const;
+    double PositionNow() const;
+
+    // Stores the setter of a float tweener (see FloatSetter).
+    template <class F>
+    void SetFloatSetter(F&& setter) {
+        using S = std::decay_t<F>;
+        _floatSet = {};
+        _floatSetterOwned = nullptr;
+        if constexpr (std::is_trivially_copyable_v<S> && sizeof(S) <= sizeof(FloatSetter::data) &&
+                      alignof(S) <= alignof(void*) && std::is_invocable_v<const S&, float>) {
+            if constexpr (std::is_pointer_v<S>) {
+                if (!setter) return;
+            }
+            ::new (static_cast<void*>(_floatSet.data)) S(std::forward<F>(setter));
+            _floatSet.call = [](const void* data, float value) {
+                (*static_cast<const S*>(data))(value);
+            };
+        } else {
+            _floatSetterOwned = std::function<void(float)>(std::forward<F>(setter));
+            if (!_floatSetterOwned) return;
+            const std::function<void(float)>* owned = &_floatSetterOwned;
+            std::memcpy(_floatSet.data, &owned, sizeof owned);
+            _floatSet.call = [](const void* data, float value) {
+                const std::function<void(float)>* fn;
+                std::memcpy(&fn, data, sizeof fn);
+                (*fn)(value);
+            };
+        }
+    }
+
     // Setters behind the fluent API of TweenApi.
     void DoSetEase(EEase ease, float overshoot, float period);
     void DoSetLoops(int loops, ELoopType loopType);
@@ -129,14 +184,15 @@ protected:
     void DoSetUpdate(EUpdateType type, bool isIndependentUpdate);
     void DoSetLink(std::weak_ptr<const void> link);
 
-    // The fields read every frame come first and fit the first two cache lines of the (64-byte
-    // aligned) object, so a running tween costs two line loads; rarely used ones follow.
+    // The fields read by a full update come first, in the first cache lines of the (64-byte
+    // aligned) object; rarely used ones follow. Running float tweens are advanced from a copy in
+    // the manager's lane and do not touch the object at all.
 
     // Timing.
     double _duration = 0;      // one loop, seconds
     double _fullPosition = 0;  // loops included
     double _position = 0;      // inside the current loop
-    double _invDuration = 0;   // 1 / _duration, set at startup for the per-frame shortcut
+    double _invDuration = 0;   // 1 / _duration, set at startup for the lane
     int _completedLoops = 0;
     int _loopIndex = 0;  // the loop _position is in (loops - 1 once complete)
     int _loops = 1;      // -1 = infinite
@@ -144,7 +200,7 @@ protected:
     float _overshoot = EaseFunctions::kDefaultOvershoot;
     float _period = EaseFunctions::kDefaultPeriod;
     // Float tweeners (the most common kind) keep their start, change and setter here, beside the
-    // timing, rather than in the Tweener part of the object.
+    // timing, rather than in the Tweener part of the object, for the lane to copy.
     float _floatStart = 0;
     float _floatChange = 0;
     EEase _ease = EEase::OutQuad;
@@ -163,10 +219,11 @@ protected:
     bool _autoKill = true;
     bool _isIndependentUpdate = false;
     bool _hasLink = false;
-    bool _fastFloat = false;    // a float tweener the per-frame shortcut may run
-    bool _hasOnUpdate = false;  // saves reading _onUpdate, which lies in a third cache line
+    bool _fastFloat = false;  // a float tweener the lane may run
+    bool _hasOnUpdate = false;
+    int _laneSlot = -1;  // index of its entry in the manager's active list while in the lane
     Sequence* _parent = nullptr;
-    std::function<void(float)> _floatSetter;
+    FloatSetter _floatSet;
 
     // Rarely used.
     TweenCallback _onUpdate;
@@ -178,6 +235,7 @@ protected:
     const void* _target = nullptr;
     std::string _id;
     std::weak_ptr<const void> _link;
+    std::function<void(float)> _floatSetterOwned;  // behind _floatSet when not kept inline
     TweenCallback _onStart, _onPlay, _onStepComplete, _onComplete, _onRewind, _onKill, _onPause;
 
     friend class Sequence;
@@ -205,12 +263,14 @@ public:
     }
     // A custom curve: normalised time 0..1 to progress (usually 0 at 0 and 1 at 1).
     Self* SetEase(std::function<float(float)> curve) {
+        LeaveLane();
         _customEase = std::move(curve);
         _easeCurve = {};
         _ease = _customEase ? EEase::Custom : EEase::Linear;
         return Me();
     }
     Self* SetEase(const EaseCurve& curve) {
+        LeaveLane();
         _easeCurve = curve;
         _customEase = nullptr;
         _ease = EEase::Custom;
@@ -256,6 +316,7 @@ public:
     }
     // Multiplies this tween's speed (2 = twice as fast). Negative values are taken as 0.
     Self* SetTimeScale(float timeScale) {
+        LeaveLane();
         _timeScale = timeScale > 0 ? timeScale : 0;
         return Me();
     }
@@ -263,6 +324,7 @@ public:
     Self* OnStart(TweenCallback cb) { return Set(_onStart, std::move(cb)); }
     Self* OnPlay(TweenCallback cb) { return Set(_onPlay, std::move(cb)); }
     Self* OnUpdate(TweenCallback cb) {
+        LeaveLane();
         _hasOnUpdate = static_cast<bool>(cb);
         return Set(_onUpdate, std::move(cb));
     }

@@ -1,11 +1,14 @@
 // The pool and the active list behind DOTween. Tweens are pooled objects that are never freed
 // while the game runs (Clear frees them for tests); killed ones go back to the pool at the end of
 // the update that killed them, and tweens made during an update join the active list after it,
-// so callbacks may kill or create tweens freely.
+// so callbacks may kill or create tweens freely. Running float tweens are advanced in the lane:
+// a copy of what their frame needs, kept in their entry of the contiguous active list.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine/tween/Sequence.h"
@@ -34,7 +37,7 @@ public:
         ++_iterating;
         const size_t n = _active.size();
         for (size_t i = 0; i < n; ++i) {
-            Tween* t = _active[i];
+            Tween* t = _active[i].tween;
             if (t->_killed || t->_parent || !match(*t)) continue;
             action(*t);
             ++count;
@@ -55,7 +58,23 @@ public:
     // Makes sure this many tweeners and sequences exist in the pool (no allocation later).
     void Reserve(int tweeners, int sequences);
 
+    // Reports a refused call as "[Tween] message" through the log handler (stderr by default).
     static void Warn(const char* message);
+    // Where Warn's lines go; an empty handler restores stderr.
+    void SetLogHandler(std::function<void(const std::string&)> handler) {
+        _logHandler = std::move(handler);
+    }
+
+    // The lane (see ActiveEntry). Tween::LeaveLane copies the position back and takes the tween
+    // out; it goes back in after its next full update.
+    void LeaveLane(Tween* tween);
+    double LaneFullPosition(int slot) const {
+        return _active[static_cast<size_t>(slot)].fullPosition;
+    }
+    double LanePosition(int slot) const {
+        const ActiveEntry& e = _active[static_cast<size_t>(slot)];
+        return e.fullPosition - e.loopStart;
+    }
 
     EEase defaultEase = EEase::OutQuad;
     bool defaultAutoKill = true;
@@ -63,8 +82,39 @@ public:
     float defaultPeriod = EaseFunctions::kDefaultPeriod;
 
 private:
+    // One tween of the active list. For a running float tweener playing forward inside a loop
+    // ("in the lane") it also holds everything its frame reads, so that frame is a pass over this
+    // contiguous array with one call to the setter, without loading the tween object or calling
+    // through std::function. The tween itself then holds a stale position (Tween::LeaveLane).
+    // The first 64 bytes are all that a plain lane frame reads.
+    struct ActiveEntry {
+        double fullPosition = 0;  // the tween's position while in the lane
+        double loopStart = 0;     // start of the current loop, loops included
+        double limit = 0;         // a step reaching this goes through the full update
+        double invDuration = 0;
+        FloatSetter set;
+        float start = 0, change = 0;
+        float offset = 0;  // incremental loops: the loops already done
+        EEase ease = EEase::Linear;
+        // kOffLane; kPlain + update type for a tween at time scale 1 on scaled time with nothing
+        // else to do; kGeneral for any other lane tween (yoyo, custom ease, link, OnUpdate...).
+        std::uint8_t lane = 0;
+        Tween* tween = nullptr;
+        float timeScale = 1;
+        float overshoot = 0, period = 0;
+        EUpdateType updateType = EUpdateType::Normal;
+        bool flip = false;  // the backward half of a yoyo loop
+        bool independent = false;
+        bool hasOnUpdate = false;
+        bool hasLink = false;
+
+        static constexpr std::uint8_t kOffLane = 0, kPlain = 1, kGeneral = 4;
+    };
+
     TweenManager() = default;
     void Track(Tween* tween);
+    // Puts the tweener of this entry into the lane when its state allows it.
+    void TryEnterLane(ActiveEntry& entry, size_t slot);
     // At a safe point (no update running): adds queued tweens, drops dead and nested ones from
     // the active list and returns the dead to the pool.
     void Flush();
@@ -73,13 +123,14 @@ private:
     std::vector<std::unique_ptr<Sequence>> _allSequences;
     std::vector<Tweener*> _freeTweeners;
     std::vector<Sequence*> _freeSequences;
-    std::vector<Tween*> _active;
+    std::vector<ActiveEntry> _active;
     std::vector<Tween*> _pending;
     std::vector<Tween*> _dead;
     int _iterating = 0;
     bool _clearPending = false;
     bool _needsCompaction = false;
     std::uint32_t _epoch = 1;
+    std::function<void(const std::string&)> _logHandler;
 };
 
 }  // namespace Platform

@@ -62,7 +62,7 @@ void Tweener::WriteValue(const TweenValue& value) {
     // The hot path: a switch rather than std::visit keeps the per-frame cost to one call.
     switch (_access.index()) {
         case 1:
-            if (_floatSetter) _floatSetter(value.v[0]);
+            if (_floatSet) _floatSet(value.v[0]);
             break;
         case 2:
             if (auto& a = *std::get_if<2>(&_access); a.set) a.set(TweenValues::Unpack<int>(value));
@@ -164,7 +164,7 @@ bool Tweener::Startup() {
     if (_kind == ETweenValue::Float) {
         _floatStart = _start.v[0];
         _floatChange = _change.v[0];
-        _fastFloat = _duration > 0 && static_cast<bool>(_floatSetter);
+        _fastFloat = _duration > 0 && static_cast<bool>(_floatSet);
     }
     return true;
 }

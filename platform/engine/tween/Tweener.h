@@ -124,23 +124,22 @@ private:
     using AccessVariant = std::variant<std::monostate, Access<float>, Access<int>, Access<Vector2>,
                                        Access<Vector3>, Access<Color>>;
 
-    template <class T>
-    void Setup(ETweenValue kind, std::function<T()> get, std::function<void(T)> set,
-               const TweenValue& end, float duration) {
+    // Float tweeners keep their setter in Tween::_floatSet (see FloatSetter), so it takes the
+    // setter as given; the other kinds wrap theirs in a std::function.
+    template <class T, class Set>
+    void Setup(ETweenValue kind, std::function<T()> get, Set&& set, const TweenValue& end,
+               float duration) {
         _kind = kind;
         if constexpr (std::is_same_v<T, float>) {
-            // Float setters live with the hot timing fields (see Tween::_floatSetter).
-            _floatSetter = std::move(set);
+            SetFloatSetter(std::forward<Set>(set));
             _access.template emplace<Access<T>>(Access<T>{std::move(get), nullptr});
         } else {
-            _access.template emplace<Access<T>>(Access<T>{std::move(get), std::move(set)});
+            _access.template emplace<Access<T>>(
+                Access<T>{std::move(get), std::function<void(T)>(std::forward<Set>(set))});
         }
         _end = end;
         _duration = duration > 0 ? duration : 0;
     }
-    // The common frame: playing forward inside the current loop with nothing to start, end or
-    // loop. Does the same as Advance in far less work; false when the full Advance is needed.
-    inline bool AdvanceInside(float dt);
     bool HasGetter() const;
     TweenValue ReadValue() const;
     void WriteValue(const TweenValue& value);
@@ -168,28 +167,5 @@ private:
     friend class TweenManager;
     friend class DOTween;
 };
-
-bool Tweener::AdvanceInside(float dt) {
-    if (!_fastFloat || !_delayComplete || !_playedOnce || _isBackwards || _isComplete) return false;
-    const double loopStart = static_cast<double>(_completedLoops) * _duration;
-    const double to = _fullPosition + static_cast<double>(dt);
-    // Within a microsecond of the loop end the full path decides (snapping, loop, completion).
-    if (to >= loopStart + _duration - 1e-6) return false;
-    _fullPosition = to;
-    _position = to - loopStart;
-    float t = static_cast<float>(_position * _invDuration);
-    float offset = 0;
-    if (_loopType == ELoopType::Yoyo) {
-        if (_loopIndex & 1) t = 1 - t;
-    } else if (_loopType == ELoopType::Incremental) {
-        offset = static_cast<float>(_loopIndex);
-    }
-    const float eased = _ease == EEase::Custom
-                            ? EaseAt(t)
-                            : EaseFunctions::EvaluateFast(_ease, t, _overshoot, _period);
-    _floatSetter(_floatStart + _floatChange * (eased + offset));
-    if (_hasOnUpdate && !_killed) _onUpdate();
-    return true;
-}
 
 }  // namespace Platform
