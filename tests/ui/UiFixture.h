@@ -23,7 +23,6 @@ protected:
         Platform::Screen::SetSize(540, 960);
         Platform::SceneManager::Register(0, "Stage", [] {});
         game.LoadScene(0);
-        Platform::EventSystem::EnsureAttached();
         auto& cam = Platform::SceneObject::Create("Main Camera");
         cam.SetTag(Platform::Camera::kMainCameraTag);
         cam.GetNode().SetPosition({0, 0, -10});

@@ -30,6 +30,13 @@ float g_dragThreshold = 10;
 std::weak_ptr<int> g_hookAlive;
 Engine* g_hookedEngine = nullptr;
 
+// Every engine that links the interface gets pointer processing from its first frame, even in a
+// scene whose handlers are plain components rather than controls.
+const bool g_startupHookAdded = [] {
+    Engine::AddStartupHook([] { EventSystem::EnsureAttached(); });
+    return true;
+}();
+
 // Depth-first in child order, so a later entry draws over an earlier one. Nested canvases are
 // walked as canvases of their own.
 void CollectHits(Node& node, Canvas& canvas, Vector2 canvasPoint, bool isRoot,
