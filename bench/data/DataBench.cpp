@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <sstream>
 #include <vector>
 
 #include "bench/BenchSupport.h"
@@ -82,6 +83,22 @@ int main(int argc, char** argv) {
         auto loaded = PFramework::DataHelper::Load<Game::DataMain>(Game::DataMain::FullTypeName);
         if (!loaded || loaded->screenshotList.size() != 10000) std::abort();
     });
+    // Where the time goes: the encoding and decoding alone, without the file.
+    std::string bytes;
+    double encode = MedianMs(51, [&] {
+        std::ostringstream out(std::ios::binary);
+        {
+            cereal::PortableBinaryOutputArchive archive(out);
+            archive(BigBlock());
+        }
+        bytes = out.str();
+    });
+    double decode = MedianMs(51, [&] {
+        auto d = PFramework::DataHelper::Decode<Game::DataMain>(
+            reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        if (!d) std::abort();
+    });
+    std::printf("part: encode only = %.3g ms, decode only = %.3g ms\n", encode, decode);
     std::printf("file size: %zu bytes\n",
                 static_cast<size_t>(std::filesystem::file_size(
                     Platform::Files::DataPath(Game::DataMain::FullTypeName))));
