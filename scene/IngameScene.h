@@ -2,6 +2,12 @@
 // routing, delete zone, interface canvas, the scene pool and the templates of placed items.
 #pragma once
 
+#include <functional>
+
+namespace Platform {
+class Node;
+}
+
 namespace Game {
 
 inline constexpr int kIngameSceneIndex = 4;
@@ -15,8 +21,13 @@ inline constexpr const char* kSparkleTemplate = "PlacementSparkle";
 // The object layer of placed items, the only layer the touch router considers.
 inline constexpr int kItemLayer = 8;
 
-// Registers the scene's builder at its build index.
-void RegisterIngameScene();
+// Builds the tool bar and panels under the interface canvas's root node. The tools sit above
+// the scene in the build (they place the scene's items), so their builder is handed in.
+using IngameToolsBuilder = std::function<void(Platform::Node* canvasRoot)>;
+
+// Registers the scene's builder at its build index; `buildTools` (may be empty) is called once
+// per load with the interface canvas's root, after Done and home exist.
+void RegisterIngameScene(IngameToolsBuilder buildTools = {});
 // Registers the item templates and the cake templates the catalogue names (also done by the
 // scene's builder, so a catalogue change between loads is picked up).
 void RegisterIngameTemplates();

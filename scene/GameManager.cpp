@@ -1,0 +1,113 @@
+// The decoration scene's controller. The first tool state is announced (not stored) one frame after
+// start, so every listener has registered by then; the stored state keeps its scene value until
+// the first tab tap. Leaving logs how long the player stayed.
+#include "scene/GameManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "analytics/FirebaseRemoteData.h"
+#include "analytics/HandleFireBase.h"
+#include "data/CakeDataSO.h"
+#include "data/DataMain.h"
+#include "data/GameStatic.h"
+#include "framework/Messenger.h"
+#include "platform/engine/Clock.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "scene/PAudioManager.h"
+
+namespace Game {
+
+namespace {
+constexpr float kInternetCheckDelay = 1.0f;
+constexpr float kInternetCheckRate = 5.0f;
+constexpr const char* kInternetCheckTimer = "ControlInternet";
+constexpr const char* kHomeScene = "Home";
+}  // namespace
+
+void GameManager::Start() {
+    startTime = Platform::Clock::Now();
+    // One frame's duration: the first frame's listeners have all registered when it fires.
+    Invoke([this] { Construct(); }, Platform::Time::DeltaTime(), "Construct");
+    // HideLoading (the cover fading out and the native ad refresh, 0.5 s after start) belongs to
+    // the scene transition and the native-ad manager, which answer it when they arrive.
+    HandleFireBase::LogEventWithParameter("start_level", {});
+    if (FirebaseRemoteData::ON_OFF_INTERNET_CHECKING()) InvokeInternet();
+}
+
+void GameManager::OnDestroy() {
+    // Timers die with the component; the export-success handler arrives with the capture.
+    Singleton<GameManager>::OnDestroy();
+}
+
+void GameManager::Construct() {
+    // The chosen cake is looked up for the finish view; a missing one changes nothing here.
+    if (cakeData && !cakeData->Find(GameStatic::ChoiseCakeID()))
+        Platform::Log::Warning("GameManager: cake " + std::to_string(GameStatic::ChoiseCakeID()) +
+                               " is not in the catalogue");
+    Messenger::Broadcast(GameEvent::ChangeGameState, EIngameState::Candle);
+}
+
+void GameManager::SetCurrentGameState(EIngameState value) {
+    currentGameState = value;
+    // On LightUp the collapsible native ad is shown by the native-ad manager when it arrives.
+}
+
+void GameManager::AddListToppingOnScene(Platform::Node* node) {
+    if (node) listToppingOnScene.push_back(node);
+}
+
+void GameManager::RemoveListToppingOnScene(Platform::Node* node) {
+    auto it = std::find(listToppingOnScene.begin(), listToppingOnScene.end(), node);
+    if (it != listToppingOnScene.end()) listToppingOnScene.erase(it);
+}
+
+void GameManager::SetGDone(bool value, bool force) {
+    if (!force && !DataMain::IsDoneTutorial(ETutorialPosition::BGTab)) return;
+    if (gDone) gDone->SetActive(value);
+}
+
+void GameManager::FinishCake() {
+    PAudioManager::playSound(PAudioManager::itsmybirthday);
+}
+
+void GameManager::OpenPopupHome() {
+    bool doneShown = gDone && gDone->ActiveSelf();
+    if (currentGameState != EIngameState::Finish && doneShown) {
+        // The leave-to-home confirmation popup answers here once the game's popups arrive.
+        return;
+    }
+    GoHome();
+}
+
+void GameManager::GoHome() {
+    // Hiding the MREC and refreshing the native ad are the ad managers' part, when they arrive.
+    auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(Platform::Clock::Now() - startTime)
+            .count();
+    // The chosen age is held by the age manager; until it exists the scene reports 0.
+    int age = 0;
+    HandleFireBase::LogEventWithParameter(
+        "complete_level",
+        {FirebaseParam("seconds", std::to_string(static_cast<long long>(seconds))),
+         FirebaseParam("age", std::to_string(age))});
+    PAudioManager::playSound(PAudioManager::buttonclick);
+    // The cover's fade-in before the load belongs to the scene transition.
+    Platform::Engine::Current().Scenes().LoadScene(kHomeScene);
+}
+
+void GameManager::InvokeInternet() {
+    CancelInvoke(kInternetCheckTimer);
+    InvokeRepeating([this] { ControlInternet(); }, kInternetCheckDelay, kInternetCheckRate,
+                    kInternetCheckTimer);
+}
+
+void GameManager::ControlInternet() {
+    // The reachability test and the no-internet popup (which restarts this check when closed)
+    // belong to the internet popup, which answers here when it arrives.
+}
+
+}  // namespace Game

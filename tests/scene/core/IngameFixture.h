@@ -1,0 +1,89 @@
+// A loaded decoration scene for tests: the real scene builder (with the tools when the build has
+// them), a 540x960 screen, the chosen cake, and helpers that place items the way the tools do and
+// convert world points to the screen pixels the input driver feeds.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/GameStatic.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/physics/BoxCollider2D.h"
+#include "platform/engine/screen/Camera.h"
+#include "platform/engine/screen/Screen.h"
+#include "platform/engine/screen/Sprite.h"
+#include "scene/GameManager.h"
+#include "scene/IngameScene.h"
+#include "scene/PoolManager.h"
+#include "scene/ToppingItem.h"
+#include "tests/support/TestGame.h"
+#include "tests/ui/InputDriver.h"
+
+#ifdef CAKEDAY_TEST_WITH_TOOLS
+#include "tools/IngameToolsUI.h"
+#endif
+
+namespace Testing {
+
+class IngameFixture : public ::testing::Test {
+protected:
+    static constexpr int kCakeId = 3;
+
+    void SetUp() override {
+        Platform::Screen::Reset();
+        Platform::Screen::SetSize(540, 960);
+#ifdef CAKEDAY_TEST_WITH_TOOLS
+        Game::RegisterIngameScene(Game::BuildIngameToolsUI);
+#else
+        Game::RegisterIngameScene();
+#endif
+        Game::GameStatic::SetChoiseCakeID(kCakeId);
+        game.LoadScene(Game::kIngameSceneIndex);
+        // The first frame starts everything; the next one runs the first state broadcast.
+        game.Step(3);
+        gm = Game::GameManager::Instance();
+        ASSERT_NE(gm, nullptr);
+    }
+
+    // Announces and stores a state, as a tool tab does.
+    void EnterState(Game::EIngameState state) {
+        Messenger::Broadcast(GameEvent::ChangeGameState, state);
+        gm->SetCurrentGameState(state);
+    }
+
+    // Places a topping the way the topping panel does: next drawing order, scale 0.5, moved down
+    // by the offset, listed; then moved to `at` (a finger would drag it there).
+    Game::ToppingItem* PlaceTopping(Platform::Vector3 at,
+                                    const std::string& picture = "art/toppings/g0_01.png") {
+        auto* item =
+            Game::PoolManager::Spawn<Game::ToppingItem>(Game::kToppingItemTemplate, nullptr);
+        if (!item) return nullptr;
+        item->Construct(Platform::Sprites::Load(picture), gm->ItemSortOrder());
+        gm->SetItemSortOrder(gm->ItemSortOrder() + 1);
+        item->SetScale(0.5f);
+        Platform::Node& node = item->GetNode();
+        Platform::Vector3 p = node.Position();
+        p.y -= gm->YDifference();
+        node.SetPosition(p);
+        gm->SetYDifference(gm->YDifference() + 0.001f);
+        gm->AddListToppingOnScene(&node);
+        node.SetPosition(at);
+        return item;
+    }
+
+    Platform::Vector2 ToScreen(Platform::Vector3 world) const {
+        Platform::Vector3 s = Platform::Camera::Main()->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+
+    Platform::Vector3 BinPosition() {
+        return game.Find("HandleDelete")->GetNode().Position();
+    }
+
+    TestGame game;
+    InputDriver input{game};
+    Game::GameManager* gm = nullptr;
+};
+
+}  // namespace Testing
