@@ -9,6 +9,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "scene/IngameScene.h"
+#include "tools/IngameToolsUI.h"
 
 namespace CakeDay {
 
@@ -36,6 +38,7 @@ void RegisterGameScenes() {
         0, "Idle", [] { Platform::SceneObject::Create("Heartbeat").AddComponent<Heartbeat>(); });
     // Development: every drawable kind on one screen.
     Platform::SceneManager::Register(90, "Gallery", BuildGalleryScene);
+    Game::RegisterIngameScene(Game::BuildIngameToolsUI);
 }
 
 }  // namespace CakeDay

@@ -13,6 +13,7 @@
 
 #include "cmd/GameScenes.h"
 #include "cmd/Options.h"
+#include "data/GameStatic.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
@@ -100,6 +101,9 @@ int main(int argc, char** argv) {
         std::cerr << "cakeday: no scene is named '" << options->scene << "'\n" << CakeDay::Usage();
         return 2;
     }
+    // Starting straight in the decoration scene: the cake the home screen would have chosen.
+    if (start == Platform::SceneManager::IndexOf("Ingame"))
+        Game::GameStatic::SetChoiseCakeID(options->cakeId);
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
