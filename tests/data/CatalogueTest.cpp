@@ -104,6 +104,19 @@ TEST_F(Catalogue, CandleFlamesSitAtTheWickAboveTheCandle) {
     }
 }
 
+TEST_F(Catalogue, PicturesLoadAsSpritesOnFirstUse) {
+    auto toppings = Platform::Resources::Load<ToppingDataSO>(ToppingDataSO::ToppingsPath);
+    ASSERT_TRUE(toppings);
+    const ToppingData* first = toppings->Find(0);
+    ASSERT_NE(first, nullptr);
+    Platform::SpritePtr sprite = first->Icon().Sprite();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_FALSE(sprite->placeholder);
+    EXPECT_GT(sprite->pixelWidth, 0);
+    EXPECT_EQ(sprite, first->Icon().Sprite());  // shared, not loaded again
+    EXPECT_EQ(Picture().Sprite(), nullptr);
+}
+
 TEST_F(Catalogue, LookUpTakesTheFirstMatchingRecord) {
     CakeDataSO cakes;
     cakes.cakeData = {CakeData(3, Picture("a.png")), CakeData(1, Picture("b.png")),
