@@ -188,8 +188,11 @@ void EventSystem::Process() {
     data.pointerCurrentRaycast = hit;
 
     if (down) {
-        data.pointerId =
-            Input::Touches().empty() ? Input::kMouseFingerId : Input::Touches().back().fingerId;
+        // The finger that went down at the pointer's position is the primary one.
+        data.pointerId = Input::kMouseFingerId;
+        for (const Touch& t : Input::Touches())
+            if (t.phase == ETouchPhase::Began && t.position == position)
+                data.pointerId = t.fingerId;
         data.pressPosition = position;
         data.dragging = false;
         data.eligibleForClick = true;

@@ -1,8 +1,7 @@
-// Moves, turns and scales one world item with the fingers that began on its hit box (its
-// BoxCollider2D, seen through the main camera): one finger pans, two turn and pinch about their
-// centroid. A finger once taken stays with the item until it lifts, however fast it moves. On a
-// desktop the mouse is one finger, the wheel pinches and Shift+wheel turns the item under the
-// pointer. Fingers that began on the interface, or on an item drawn above, are not taken.
+// Moves, turns and scales one world item with the fingers that began on its hit box (through the
+// main camera): one finger pans, two turn and pinch about their centre, and a taken finger stays
+// until it lifts however fast it moves. Fingers that began on the interface or on an item drawn
+// above are not taken. Desktop: the mouse is a finger, wheel pinches, Shift+wheel turns.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
-// A recycled scrolling list: a data source tells it how many rows there are, how long each row
-// is and which view shows a row; the list keeps alive only the rows in view plus a small margin
-// and hands scrolled-out views back for reuse. It scrolls by dragging, with inertia that slows
-// down, or by a velocity set from code. Vertical lists start at the top, horizontal at the left.
+// A recycled scrolling list: a data source gives the row count, each row's length and a view per
+// row; only rows in view plus a margin keep views, scrolled-out ones are reused. It scrolls by
+// drag with slowing inertia or by a set velocity, from the top (or left). Its object needs a
+// raycast-target graphic, and usually a Mask, so that its empty parts can be dragged.
 #pragma once
 
 #include <memory>
