@@ -147,7 +147,7 @@ void EventSystem::SetSelected(SceneObject* object) {
     if (old == object) return;
     g_state.selected = object;
     Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
-    // The deselect handler may itself have moved the selection; respect that.
+    // The deselect handler may itself have moved the selection; honour that.
     if (g_state.selected.Get() == object)
         Execute<ISelectHandler>(object, [](ISelectHandler& h) { h.OnSelect(); });
 }
