@@ -39,7 +39,8 @@ using Platform::SceneObject;
 using Platform::Vector2;
 
 constexpr float kTabBarHeight = 220;
-constexpr Vector2 kTabSize{140, 176};
+constexpr float kBarOverhang = 40;
+constexpr Vector2 kTabSize{134, 172};
 constexpr float kPanelHeight = 410;
 constexpr float kPanelMargin = 18;    // between the panels and the screen edges / the tab bar
 constexpr float kListPadding = 26;    // inside the panel
@@ -235,8 +236,9 @@ TopItem& MakeStateButton(SceneObject& object, EIngameState state, TabItem* tab) 
 }
 
 TabManager& BuildTabBar(Node* parent, ToppingScrollManager& toppings) {
-    SceneObject& bar =
-        MakeRect(kTabBarName, parent, {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, kTabBarHeight});
+    // The bar reaches below the screen's edge, so only its top corners are rounded.
+    SceneObject& bar = MakeRect(kTabBarName, parent, {0, 0}, {1, 0}, {0.5f, 0}, {0, -kBarOverhang},
+                                {0, kTabBarHeight + kBarOverhang});
     AddImage(bar, "art/ui/panel.png", kBarColor, true).SetPixelsPerUnitMultiplier(1.5f);
     auto& manager = bar.AddComponent<TabManager>();
     manager.toppingScrollManager = &toppings;
@@ -246,7 +248,9 @@ TabManager& BuildTabBar(Node* parent, ToppingScrollManager& toppings) {
         SceneObject& tab = MakeRect("Tab" + std::to_string(i), &bar.GetNode(), {x, 0.5f}, {x, 0.5f},
                                     {0.5f, 0.5f}, {0, 4}, kTabSize);
         AddImage(tab, "art/ui/tab.png", kTabColors[i], true).SetPixelsPerUnitMultiplier(1.6f);
-        SceneObject& selected = MakeFill("Selected", &tab.GetNode(), {-6, -6});
+        // The chosen tab's marker stands a little taller than the tab.
+        SceneObject& selected =
+            MakeRect("Selected", &tab.GetNode(), {0, 0}, {1, 1}, {0.5f, 0}, {0, -4}, {12, 22});
         AddImage(selected, "art/ui/tab_selected.png", {1, 1, 1, 1}, true, false)
             .SetPixelsPerUnitMultiplier(1.6f);
         selected.SetActive(false);

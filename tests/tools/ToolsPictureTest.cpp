@@ -1,0 +1,108 @@
+// The tool bar and the topping panel as they are drawn: the decoration scene rendered offscreen
+// with the first topping tab open. With CAKEDAY_TEST_PICTURES set to a folder, the picture is
+// also written there to be looked at.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "platform/engine/ui/Slider.h"
+#include "platform/sdl/Display.h"
+#include "tests/tools/ToolsFixture.h"
+
+namespace Testing {
+namespace {
+
+class ToolsPictureTest : public ToolsFixture {
+protected:
+    // The pixel at a point of the canvas (reference units from its centre).
+    static Platform::Color PixelAt(const Platform::PixelImage& image, Platform::Vector2 screen) {
+        int x = static_cast<int>(screen.x), y = image.height - 1 - static_cast<int>(screen.y);
+        size_t i =
+            (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) *
+            4;
+        return {image.rgba[i] / 255.0f, image.rgba[i + 1] / 255.0f, image.rgba[i + 2] / 255.0f,
+                image.rgba[i + 3] / 255.0f};
+    }
+    static float Distance(Platform::Color a, Platform::Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    }
+};
+
+TEST_F(ToolsPictureTest, ToolBarAndToppingPanelAreDrawn) {
+    Platform::Sdl::DisplayOptions options;
+    options.headless = true;
+    options.renderEveryFrame = false;
+    auto display = Platform::Sdl::Display::Open(options);
+    if (!display) GTEST_SKIP() << "no offscreen display on this machine";
+    DoneAllTabSteps();
+    LoadIngame();
+    TapTab(1);
+    game.Step(30);  // the list's nudge settles
+
+    Platform::PixelImage picture;
+    ASSERT_TRUE(display->RenderScreenToPixels(picture));
+    ASSERT_EQ(picture.width, 540);
+    if (const char* folder = std::getenv("CAKEDAY_TEST_PICTURES"))
+        display->WriteScreenshot(std::string(folder) + "/tools.png");
+
+    // Every tab shows an icon over its own colour: somewhere in the icon's box the picture
+    // differs clearly from the tab's colour beside the icon.
+    for (auto& tab : Tabs().tabItems) {
+        Platform::Vector2 centre = ScreenCentre(tab->GetObject());
+        Platform::Color tabColour = PixelAt(picture, centre + Platform::Vector2{0, -38});
+        float most = 0;
+        for (int dx = -20; dx <= 20; dx += 4)
+            for (int dy = -20; dy <= 20; dy += 4)
+                most = std::max(
+                    most,
+                    Distance(PixelAt(picture, centre + Platform::Vector2{float(dx), float(dy)}),
+                             tabColour));
+        EXPECT_GT(most, 0.3f) << tab->GetObject().Name();
+    }
+    // A listed topping is drawn inside its cell, over the white card.
+    Game::ToppingRowCellView* cell = Cell(0, 0);
+    ASSERT_NE(cell, nullptr);
+    Platform::Vector2 cellCentre = ScreenCentre(cell->GetObject());
+    Platform::Color card = PixelAt(picture, cellCentre + Platform::Vector2{0, 34});
+    EXPECT_LT(Distance(card, {1, 1, 1, 1}), 0.15f) << "the card is white";
+    EXPECT_GT(Distance(PixelAt(picture, cellCentre), {1, 1, 1, 1}), 0.2f) << "a picture is on it";
+}
+
+TEST_F(ToolsPictureTest, DrawingPanelShowsItsSliderAtTheMiddle) {
+    Platform::Sdl::DisplayOptions options;
+    options.headless = true;
+    options.renderEveryFrame = false;
+    auto display = Platform::Sdl::Display::Open(options);
+    if (!display) GTEST_SKIP() << "no offscreen display on this machine";
+    DoneAllTabSteps();
+    LoadIngame();
+    Messenger::Broadcast<Game::EIngameState>(GameEvent::ChangeGameState, Game::EIngameState::Draw);
+    game.Step(3);
+
+    Platform::PixelImage picture;
+    ASSERT_TRUE(display->RenderScreenToPixels(picture));
+    if (const char* folder = std::getenv("CAKEDAY_TEST_PICTURES"))
+        display->WriteScreenshot(std::string(folder) + "/draw.png");
+    Platform::SceneObject* panel = game.Find(Game::kDrawPanelName);
+    ASSERT_NE(panel, nullptr);
+    Platform::SceneObject& handle = panel->GetNode().Find("Slider/Handle")->Object();
+    Platform::SceneObject& track = panel->GetNode().Find("Slider")->Object();
+    // The handle sits at the starting value's share of the track.
+    Platform::Vector3 corners[4];
+    track.GetRectNode()->GetWorldCorners(corners);
+    auto* canvas = track.GetComponentInParent<Platform::Canvas>();
+    float left = canvas->CanvasToScreen({corners[0].x, 0}).x;
+    float right = canvas->CanvasToScreen({corners[2].x, 0}).x;
+    auto* slider = track.GetComponent<Platform::Slider>();
+    ASSERT_NE(slider, nullptr);
+    float share = (0.5f - slider->MinValue()) / (slider->MaxValue() - slider->MinValue());
+    EXPECT_NEAR(ScreenCentre(handle).x, left + share * (right - left), 2.0f);
+    // The handle is drawn in its own colour, apart from the panel around it.
+    Platform::Color handleColour = PixelAt(picture, ScreenCentre(handle));
+    Platform::Color panelColour = PixelAt(picture, ScreenCentre(handle) + Platform::Vector2{0, 50});
+    EXPECT_GT(Distance(handleColour, panelColour), 0.3f);
+}
+
+}  // namespace
+}  // namespace Testing
