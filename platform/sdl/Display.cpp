@@ -5,6 +5,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include "platform/Capture.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
@@ -27,6 +32,23 @@ DrawList& FrameList() {
     return list;
 }
 }  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// The GL stack loads its drivers with dlopen and unloads them when the context goes; memory
+// they keep until exit would then be reported against an unknown module that no suppression
+// can name. Pinning every loaded library keeps those reports attributable (and suppressed).
+static void PinLoadedLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name)
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#else
+static void PinLoadedLibraries() {}
+#endif
 
 Display* Display::Current() {
     return g_current;
@@ -76,6 +98,7 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    PinLoadedLibraries();
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(d->sdlRenderer, &info) == 0) d->driverName = info.name;
     d->renderer = std::make_unique<SdlRenderer>(d->sdlRenderer);

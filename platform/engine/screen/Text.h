@@ -93,7 +93,10 @@ protected:
 
 private:
     void Layout();
-    void MarkLayoutDirty() { dirty = true; }
+    void MarkLayoutDirty() {
+        dirty = true;
+        modified.clear();
+    }
 
     std::string text;
     std::string font;

@@ -1,0 +1,119 @@
+// Captures: a camera's view written as PNG under the data folder and announced once on the
+// main thread; a destination that cannot be written announces nothing and the game goes on.
+#include "tests/sdl/ScreenFixture.h"
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "platform/Capture.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/Log.h"
+#include "platform/sdl/PngCodec.h"
+
+namespace ScreenTests {
+namespace {
+
+struct Notice {
+    int id;
+    std::string path;
+    std::thread::id thread;
+};
+
+class CaptureTest : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        OpenDisplay(120, 160);
+        camera = &AddCamera(1, Color::FromHex(0x3366CC));
+        // A red square in the middle of the view.
+        SceneObject& o = SceneObject::Create("Square");
+        o.AddComponent<SpriteRenderer>().SetSprite(SolidSprite(Color{1, 0, 0}));
+        o.GetNode().SetLocalScale({0.5f, 0.5f, 1});
+        connection = Capture::ExportSuccess().Connect([this](int id, const std::string& path) {
+            notices.push_back({id, path, std::this_thread::get_id()});
+        });
+        Log::SetSink([this](ELogLevel level, const std::string& line) {
+            if (level == ELogLevel::Error) errors.push_back(line);
+        });
+    }
+    void TearDown() override { Capture::ExportSuccess().Disconnect(connection); }
+    // Steps frames, giving the encoder real time, until nothing is pending (bounded).
+    void RunUntilDone() {
+        for (int i = 0; i < 2000 && Capture::Pending() > 0; ++i) {
+            game.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        game.Step(3);
+    }
+
+    Camera* camera = nullptr;
+    int connection = 0;
+    std::vector<Notice> notices;
+    std::vector<std::string> errors;
+};
+
+TEST_F(CaptureTest, WritesThePictureAndNotifiesOnceOnTheMainThread) {
+    int id = Capture::CaptureCamera(*camera, 64, 48, "pictures/cake.png");
+    ASSERT_GT(id, 0);
+    EXPECT_TRUE(notices.empty()) << "nothing is announced before the picture is written";
+    RunUntilDone();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].id, id);
+    EXPECT_EQ(notices[0].path, "pictures/cake.png");
+    EXPECT_EQ(notices[0].thread, std::this_thread::get_id());
+
+    PixelImage png;
+    ASSERT_TRUE(Sdl::PngCodec::DecodeFile(Files::DataPath("pictures/cake.png"), png));
+    EXPECT_EQ(png.width, 64);
+    EXPECT_EQ(png.height, 48);
+    // The view is 2 units tall at 24 pixels per unit: the half-unit square is 12 pixels.
+    EXPECT_TRUE(Near(PixelAt(png, 32, 24), Color{1, 0, 0})) << PixelAt(png, 32, 24);
+    EXPECT_TRUE(Near(PixelAt(png, 2, 2), Color::FromHex(0x3366CC))) << PixelAt(png, 2, 2);
+    EXPECT_TRUE(Near(PixelAt(png, 32, 40), Color::FromHex(0x3366CC))) << PixelAt(png, 32, 40);
+
+    // More frames announce nothing more; a whole-screen capture has the screen's size.
+    game.Step(10);
+    EXPECT_EQ(notices.size(), 1u);
+    int screen = Capture::CaptureScreen("pictures/screen.png");
+    RunUntilDone();
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[1].id, screen);
+    ASSERT_TRUE(Sdl::PngCodec::DecodeFile(Files::DataPath("pictures/screen.png"), png));
+    EXPECT_EQ(png.width, 120);
+    EXPECT_EQ(png.height, 160);
+}
+
+TEST_F(CaptureTest, UnwritableDestinationNotifiesNothingAndTheGameGoesOn) {
+    // The parent of the destination is a regular file, so no folder can be made there.
+    std::ofstream(Files::DataPath("blocker")) << "not a folder";
+    int id = Capture::CaptureCamera(*camera, 32, 32, "blocker/cake.png");
+    ASSERT_GT(id, 0);
+    RunUntilDone();
+    EXPECT_TRUE(notices.empty());
+    bool logged = false;
+    for (auto& line : errors) logged = logged || line.find("blocker") != std::string::npos;
+    EXPECT_TRUE(logged) << "the failure is logged with the path";
+
+    // The game keeps running and the next capture works.
+    game.Step(30);
+    int next = Capture::CaptureCamera(*camera, 32, 32, "ok.png");
+    RunUntilDone();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].id, next);
+}
+
+TEST_F(CaptureTest, RefusesPathsOutsideTheDataFolder) {
+    for (const char* path : {"../escape.png", "/tmp/absolute.png", "a/../../b.png", "", "dir/"}) {
+        errors.clear();
+        EXPECT_EQ(Capture::CaptureCamera(*camera, 32, 32, path), 0) << path;
+        EXPECT_FALSE(errors.empty()) << path;
+    }
+    EXPECT_EQ(Capture::CaptureCamera(*camera, 0, 32, "zero.png"), 0);
+    RunUntilDone();
+    EXPECT_TRUE(notices.empty());
+}
+
+}  // namespace
+}  // namespace ScreenTests
