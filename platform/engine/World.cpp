@@ -63,7 +63,12 @@ void World::OnActivityChanged(SceneObject& object, bool active) {
     for (Component* c : comps) {
         if (c->_destroying) continue;
         if (active) {
-            if (_batchDepth > 0 && !c->_awoken) continue;  // woken when the batch ends
+            if (_batchDepth > 0 && !c->_awoken) {
+                // Woken when the batch ends, like the components made inside it.
+                if (std::find(_pendingWake.begin(), _pendingWake.end(), c) == _pendingWake.end())
+                    _pendingWake.push_back(c);
+                continue;
+            }
             Wake(*c);
         } else {
             if (c->_enableCalled) {
