@@ -17,7 +17,8 @@ class PGameMaster : public Platform::Component {
 public:
     static constexpr const char* FullTypeName = "PFramework.PGameMaster";
 
-    // Registers Setup as an engine start-up hook, once per process.
+    // Registers Setup as an engine start-up hook, once per process. Call it before the engine
+    // starts (not from inside another start-up hook).
     static void InstallStartupHook();
     // Makes the persistent "PFramework.PGameMaster" object on the current engine (once per
     // engine), then copies the saved vibration switch into the vibration facility and keeps it

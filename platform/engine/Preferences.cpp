@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -90,7 +91,6 @@ struct State {
     std::string path;  // the file the store was read from; empty before the first access
     bool dirty = false;
     Engine* hookedEngine = nullptr;
-    bool startupHookAdded = false;
 };
 State& S() {
     static State s;
@@ -115,11 +115,26 @@ void Load(State& s) {
 }
 
 // Flushing hangs off the running engine: at the end of every frame, and when the app quits.
+// The guard lives in the engine's hook list, so it goes when the engine goes: it then writes
+// what is still pending and forgets the engine, so a later engine (even at the same address)
+// is hooked afresh.
+struct EngineGuard {
+    Engine* engine = nullptr;
+    ~EngineGuard() {
+        State& s = S();
+        if (s.hookedEngine != engine) return;
+        s.hookedEngine = nullptr;
+        if (s.dirty) Preferences::Save();
+    }
+};
+
 void HookEngine(State& s) {
     Engine* engine = Engine::TryCurrent();
     if (!engine || engine == s.hookedEngine) return;
     s.hookedEngine = engine;
-    engine->AddPhaseHook(EFramePhase::EndOfFrame, [](float, float) {
+    auto guard = std::make_shared<EngineGuard>();
+    guard->engine = engine;
+    engine->AddPhaseHook(EFramePhase::EndOfFrame, [guard](float, float) {
         if (S().dirty) Preferences::Save();
     });
     engine->applicationQuit.Connect([] {
@@ -130,15 +145,6 @@ void HookEngine(State& s) {
 
 PreferenceStore& Preferences::Store() {
     State& s = S();
-    if (!s.startupHookAdded) {
-        // Later engines are hooked as they start, so a new engine at an old one's address is
-        // never mistaken for the one already hooked.
-        s.startupHookAdded = true;
-        Engine::AddStartupHook([] {
-            S().hookedEngine = nullptr;
-            HookEngine(S());
-        });
-    }
     if (s.path.empty() || s.path != Files::DataPath(FileName)) {
         if (s.dirty && !s.path.empty()) Save();
         Load(s);

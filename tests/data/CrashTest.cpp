@@ -1,6 +1,6 @@
 // A process killed while it saves never leaves a damaged block: a child saves DataMain in a loop
-// and is killed (SIGKILL) at random moments; after every kill the file loads and holds one
-// whole generation of content, never a mix, and never an older one than already seen.
+// and is killed (SIGKILL) at a random moment after it starts; after every kill the file loads and
+// holds one whole generation of content, never a mix, and never an older one than already seen.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -43,8 +44,11 @@ int GenerationOf(const DataMain& data) {
     return whole ? data.bgID : -1;
 }
 
-[[noreturn]] void SaveForever(int generation) {
+// Tells the parent through `ready` once it is about to save, then saves until killed.
+[[noreturn]] void SaveForever(int generation, int ready) {
     DataMain data;
+    char go = 1;
+    if (::write(ready, &go, 1) != 1) ::_exit(1);
     for (;;) {
         Fill(data, ++generation);
         PFramework::DataHelper::Save(data, DataMain::FullTypeName);
@@ -62,9 +66,15 @@ TEST(Crash, KilledWhileSavingLeavesOldOrNewContent) {
     int last = 0;
     int advanced = 0;
     for (int kill = 0; kill < 200; ++kill) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0) SaveForever(last);
+        if (child == 0) SaveForever(last, ready[1]);
+        char go = 0;
+        ASSERT_EQ(::read(ready[0], &go, 1), 1);
+        ::close(ready[0]);
+        ::close(ready[1]);
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
         ::kill(child, SIGKILL);
         int status = 0;
@@ -77,8 +87,13 @@ TEST(Crash, KilledWhileSavingLeavesOldOrNewContent) {
         advanced += generation > last ? 1 : 0;
         last = generation;
     }
-    // The kills did land while saving was going on, not only before it started.
-    EXPECT_GT(advanced, 20);
+    // Saving went on between kills, and kills did land in the middle of a write: each of those
+    // leaves its unfinished temporary file behind.
+    EXPECT_GT(advanced, 0);
+    int unfinished = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(game.DataDir()))
+        unfinished += entry.path().filename().string().find(".tmp") != std::string::npos;
+    EXPECT_GT(unfinished, 0);
 }
 
 }  // namespace
