@@ -3,6 +3,7 @@
 #include "cmd/GameScenes.h"
 
 #include "cmd/Gallery.h"
+#include "devtools/scenes/PlaygroundScene.h"
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Log.h"
@@ -38,6 +39,8 @@ void RegisterGameScenes() {
         0, "Idle", [] { Platform::SceneObject::Create("Heartbeat").AddComponent<Heartbeat>(); });
     // Development: every drawable kind on one screen.
     Platform::SceneManager::Register(90, "Gallery", BuildGalleryScene);
+    // Development: controls, a list and movable items to try input on.
+    Platform::SceneManager::Register(91, "Playground", BuildPlaygroundScene);
     Game::RegisterIngameScene(Game::BuildIngameToolsUI);
 }
 
