@@ -56,13 +56,13 @@ const Color kTabColors[] = {
     {0.98f, 0.82f, 0.96f, 1},
 };
 
-struct TabSpec {
+struct TabEntry {
     const char* icon;
     EIngameState state;
 };
 // Tab 0 is the age and candles, 1 to 4 the topping groups "0" to "3", 5 the text and 6 the
 // background: the order in which the first-run tutorial reveals them.
-const TabSpec kTabs[] = {
+const TabEntry kTabs[] = {
     {"art/ui/icon_age.png", EIngameState::Candle},
     {"art/toppings/g0_icon.png", EIngameState::Topping},
     {"art/toppings/g1_icon.png", EIngameState::Topping},

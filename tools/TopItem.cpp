@@ -34,10 +34,8 @@ void TopItem::OnClick() {
             // (counted, capped); it arrives with the advertising work.
             break;
         case EIngameState::Background:
-            Messenger::Broadcast<bool, ETutorialPosition>(GameEvent::Tutorial, false,
-                                                          ETutorialPosition::BGTab);
-            if (!DataMain::IsDoneTutorial(ETutorialPosition::BGTab))
-                DataMain::SetDoneTutorial(ETutorialPosition::BGTab);
+            // Marking an already done step leaves it done.
+            CompleteTabStep(ETutorialPosition::BGTab);
             if (GameManager* gm = GameManager::Instance()) gm->SetGDone(true, true);
             ShowInterIf();
             break;

@@ -1,6 +1,8 @@
 // Filling and tapping one topping cell.
 #include "tools/ToppingRowCellView.h"
 
+#include <string>
+
 #include "platform/engine/Log.h"
 #include "platform/engine/RectNode.h"
 

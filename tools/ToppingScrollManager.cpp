@@ -80,7 +80,12 @@ Platform::SceneObject* ToppingScrollManager::RowView(Platform::ScrollList& list,
 
 void ToppingScrollManager::OnItemClick(int id) {
     GameManager* gm = GameManager::Instance();
-    if (gm) gm->SetGDone(true, false);
+    if (!gm) {
+        // The counters and the item list live in the scene's controller.
+        Platform::Log::Error("ToppingScrollManager: no GameManager in the scene; nothing placed");
+        return;
+    }
+    gm->SetGDone(true, false);
     Platform::Vibration::Vibrate(Platform::EHapticStrength::Medium);
     HandleFireBase::LogEventWithParameter("select_topping", {FirebaseParam("id", id)});
 
@@ -108,20 +113,14 @@ void ToppingScrollManager::OnItemClick(int id) {
     Messenger::Broadcast<Platform::SceneObject*>(GameEvent::SpawnCakeItem, &item->GetObject());
 
     Platform::Node& node = item->GetNode();
-    if (gm) {
-        item->Construct(icon, gm->ItemSortOrder());
-        gm->SetItemSortOrder(gm->ItemSortOrder() + 1);
-    } else {
-        item->Construct(icon, 10);
-    }
+    item->Construct(icon, gm->ItemSortOrder());
+    gm->SetItemSortOrder(gm->ItemSortOrder() + 1);
     item->SetScale(kItemScale);
-    if (gm) {
-        Platform::Vector3 p = node.Position();
-        p.y -= gm->YDifference();
-        node.SetPosition(p);
-        gm->SetYDifference(gm->YDifference() + kYDifferenceStep);
-        gm->AddListToppingOnScene(&node);
-    }
+    Platform::Vector3 p = node.Position();
+    p.y -= gm->YDifference();
+    node.SetPosition(p);
+    gm->SetYDifference(gm->YDifference() + kYDifferenceStep);
+    gm->AddListToppingOnScene(&node);
     if (!spawnTemplate.empty()) PoolManager::Spawn(spawnTemplate, node.Position());
 
     // Past the rating point, the ad manager is asked for the "spawn_topping" interstitial
