@@ -54,8 +54,8 @@ constexpr int kBackgroundOrder = -100;
 constexpr int kCakeOrder = 0;
 constexpr int kPhotoOrder = 5;
 constexpr int kOverlayOrder = 30000;
-constexpr Vector3 kBinPosition{-4.0f, -4.5f, 0};
-constexpr float kBinRadius = 1.25f;
+constexpr Vector3 kBinPosition{-4.5f, -1.75f, 0};
+constexpr float kBinRadius = 1.0f;
 
 SpriteRenderer& AddSprite(SceneObject& object, const std::string& path, int order) {
     auto& sr = object.AddComponent<SpriteRenderer>();
@@ -268,9 +268,11 @@ void BuildIngame(const IngameToolsBuilder& buildTools) {
     SceneObject& container = SceneObject::Create("Container", &zone.GetNode());
     del.container = &container.GetNode();
     SceneObject& bin = SceneObject::Create("Bin", &container.GetNode());
+    bin.GetNode().SetLocalScale({0.85f, 0.85f, 1});
     del.spriteRenderer = &AddSprite(bin, "art/props/bin.png", kOverlayOrder - 40);
     SceneObject& delIcon = SceneObject::Create("DeleteHint", &zone.GetNode());
-    delIcon.GetNode().SetLocalPosition({0, 1.6f, 0});
+    delIcon.GetNode().SetLocalPosition({0, 1.4f, 0});
+    delIcon.GetNode().SetLocalScale({0.8f, 0.8f, 1});
     AddSprite(delIcon, "art/ui/icon_delete.png", kOverlayOrder - 39);
     delIcon.SetActive(false);
     clickItem.delIcon = &delIcon;
