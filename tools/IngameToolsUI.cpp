@@ -19,6 +19,7 @@
 #include "scene/IngameScene.h"
 #include "scene/ObjectEnableByGameState.h"
 #include "tools/DrawSlider.h"
+#include "tools/TabBarLayout.h"
 #include "tools/TabItem.h"
 #include "tools/TabManager.h"
 #include "tools/TopItem.h"
@@ -241,12 +242,13 @@ TabManager& BuildTabBar(Node* parent, ToppingScrollManager& toppings) {
                                 {0, kTabBarHeight + kBarOverhang});
     AddImage(bar, "art/ui/panel.png", kBarColor, true).SetPixelsPerUnitMultiplier(1.5f);
     auto& manager = bar.AddComponent<TabManager>();
+    auto& layout = bar.AddComponent<TabBarLayout>();
     manager.toppingScrollManager = &toppings;
     const int count = static_cast<int>(std::size(kTabs));
     for (int i = 0; i < count; ++i) {
-        float x = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
-        SceneObject& tab = MakeRect("Tab" + std::to_string(i), &bar.GetNode(), {x, 0.5f}, {x, 0.5f},
-                                    {0.5f, 0.5f}, {0, 4}, kTabSize);
+        // Standing on the bar's visible bottom edge; the layout sets the across position.
+        SceneObject& tab = MakeRect("Tab" + std::to_string(i), &bar.GetNode(), {0.5f, 0}, {0.5f, 0},
+                                    {0.5f, 0}, {0, kBarOverhang + 16}, kTabSize);
         AddImage(tab, "art/ui/tab.png", kTabColors[i], true).SetPixelsPerUnitMultiplier(1.6f);
         // The chosen tab's marker stands a little taller than the tab.
         SceneObject& selected =
@@ -261,6 +263,8 @@ TabManager& BuildTabBar(Node* parent, ToppingScrollManager& toppings) {
         MakeStateButton(tab, kTabs[i].state, &item);
         manager.tabItems.emplace_back(&item);
     }
+    layout.pitch = 1080.0f / static_cast<float>(count);
+    layout.Relayout();
     return manager;
 }
 

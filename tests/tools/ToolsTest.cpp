@@ -82,6 +82,20 @@ INSTANTIATE_TEST_SUITE_P(
                       RevealCase{{ETutorialPosition::AdjustAge, ETutorialPosition::TextTab},
                                  {0, 1, 2, 3, 4}}));
 
+TEST_P(TabRevealTest, VisibleTabsStandCentredWithoutGaps) {
+    for (auto step : GetParam().done) DataMain::SetDoneTutorial(step);
+    LoadIngame();
+    std::vector<float> xs;
+    for (int i : GetParam().visible) {
+        Platform::SceneObject& tab = Tabs().tabItems[static_cast<size_t>(i)]->GetObject();
+        xs.push_back(ScreenCentre(tab).x);
+    }
+    ASSERT_FALSE(xs.empty());
+    float pitch = 540.0f / 7.0f;  // screen pixels between neighbouring tabs
+    for (size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], pitch, 0.5f);
+    EXPECT_NEAR((xs.front() + xs.back()) * 0.5f, 270.0f, 0.5f);
+}
+
 TEST_F(ToolsTest, TabsZeroFiveAndSixMoveTheMarkerButKeepTheGroup) {
     DoneAllTabSteps();
     LoadIngame();
