@@ -1,6 +1,7 @@
 // Per-frame cost of 10,000 running float tweens in our tween engine beside tweeny in the same
 // run, heap allocations per frame once running, and the cost of making a tween from the pool.
-// Both engines ease with OutQuad and write each value to the same kind of float array.
+// Both engines ease with OutQuad and write each value to the same kind of float array. A line
+// for tweens tied to a life token (as the shortcuts make them) shows the cost of that check.
 #include <benchmark/benchmark.h>
 
 #include <tweeny/tweeny.h>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -34,12 +36,16 @@ std::map<std::string, double> g_nsPerFrame;
 double g_nsPerMake = 0;
 std::vector<float> g_values(kTweens);
 
-void StartOurs() {
+std::shared_ptr<int> g_life = std::make_shared<int>(0);
+
+void StartOurs(bool linked = false) {
     DOTween::Clear();
     DOTween::SetTweensCapacity(kTweens, 0);
     for (int i = 0; i < kTweens; ++i) {
         float* v = &g_values[i];
-        DOTween::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f + i, kLongSeconds);
+        Platform::Tweener* t =
+            DOTween::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f + i, kLongSeconds);
+        if (linked) t->SetLink(std::weak_ptr<const void>(g_life));
     }
     DOTween::Update(EUpdateType::Normal, kFrame, kFrame);  // start values taken
 }
@@ -58,6 +64,21 @@ void BM_OursUpdate10k(benchmark::State& state) {
     DOTween::Clear();
 }
 BENCHMARK(BM_OursUpdate10k);
+
+void BM_OursLinkedUpdate10k(benchmark::State& state) {
+    StartOurs(true);
+    long long frames = 0;
+    auto t0 = Clock::now();
+    for (auto _ : state) {
+        DOTween::Update(EUpdateType::Normal, kFrame, kFrame);
+        benchmark::DoNotOptimize(g_values.data());
+        ++frames;
+    }
+    auto ns = std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
+    g_nsPerFrame["ours-linked"] = ns / static_cast<double>(frames);
+    DOTween::Clear();
+}
+BENCHMARK(BM_OursLinkedUpdate10k);
 
 using FloatTween = tweeny::tween<float>;
 
@@ -166,6 +187,8 @@ int main(int argc, char** argv) {
     const double ours = g_nsPerFrame["ours"];
     const double tweeny = g_nsPerFrame["tweeny"];
     std::printf("peer: ours us per frame of 10,000 tweens = %.3g us\n", ours / 1000);
+    std::printf("peer: ours with life links us per frame of 10,000 tweens = %.3g us\n",
+                g_nsPerFrame["ours-linked"] / 1000);
     std::printf("peer: tweeny us per frame of 10,000 tweens = %.3g us\n", tweeny / 1000);
     std::printf("peer: tweeny with step callbacks us per frame = %.3g us\n",
                 g_nsPerFrame["tweeny-callback"] / 1000);

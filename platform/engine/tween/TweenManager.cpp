@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
 namespace Platform {
 
@@ -35,7 +37,7 @@ void TweenManager::Track(Tween* tween) {
     if (_iterating > 0)
         _pending.push_back(tween);
     else
-        _active.emplace_back().tween = tween;
+        AddActive(tween);
 }
 
 Tweener* TweenManager::SpawnTweener() {
@@ -76,6 +78,7 @@ void TweenManager::Reserve(int tweeners, int sequences) {
         _freeSequences.push_back(_allSequences.back().get());
     }
     _active.reserve(_allTweeners.size() + _allSequences.size());
+    _lane.reserve(_active.capacity());
     _pending.reserve(_active.capacity());
     _dead.reserve(_active.capacity());
 }
@@ -91,98 +94,109 @@ constexpr double kSnap = 1e-6;  // as Tween's: within it of the loop end the ful
 
 }  // namespace
 
-void TweenManager::TryEnterLane(ActiveEntry& e, size_t slot) {
+void TweenManager::TryEnterLane(size_t slot) {
+    ActiveEntry& e = _active[slot];
+    LaneState& h = _lane[slot];
     Tween* t = e.tween;
     if (t->_isSequence || !t->_fastFloat || t->_killed || t->_parent || !t->_isPlaying ||
         !t->_delayComplete || !t->_playedOnce || t->_isBackwards || t->_isComplete)
         return;
-    e.fullPosition = t->_fullPosition;
-    e.loopStart = static_cast<double>(t->_completedLoops) * t->_duration;
-    e.limit = e.loopStart + t->_duration - kSnap;
-    e.invDuration = t->_invDuration;
-    e.set = t->_floatSet;
-    e.start = t->_floatStart;
-    e.change = t->_floatChange;
+    h.fullPosition = t->_fullPosition;
+    h.loopStart = static_cast<double>(t->_completedLoops) * t->_duration;
+    h.limit = h.loopStart + t->_duration - kSnap;
+    h.invDuration = t->_invDuration;
+    // A byte copy: the setter is trivially copyable, or the address of the tween's own one.
+    std::memcpy(&h.set, &t->_floatSet, sizeof h.set);
+    h.start = t->_floatStart;
+    h.change = t->_floatChange;
+    h.offset = t->_loopType == ELoopType::Incremental ? static_cast<float>(t->_loopIndex) : 0.0f;
+    h.ease = t->_ease;
     e.flip = t->_loopType == ELoopType::Yoyo && (t->_loopIndex & 1);
-    e.offset = t->_loopType == ELoopType::Incremental ? static_cast<float>(t->_loopIndex) : 0.0f;
     e.timeScale = t->_timeScale;
     e.overshoot = t->_overshoot;
     e.period = t->_period;
-    e.ease = t->_ease;
     e.updateType = t->_updateType;
     e.independent = t->_isIndependentUpdate;
     e.hasOnUpdate = t->_hasOnUpdate;
     e.hasLink = t->_hasLink;
+    if (e.hasLink) e.link = t->_link;
     const bool plain = e.timeScale == 1 && !e.independent && !e.hasOnUpdate && !e.hasLink &&
-                       !e.flip && e.ease != EEase::Custom;
-    e.lane = plain ? static_cast<std::uint8_t>(ActiveEntry::kPlain +
-                                               static_cast<std::uint8_t>(e.updateType))
-                   : ActiveEntry::kGeneral;
+                       !e.flip && h.ease != EEase::Custom;
+    h.lane =
+        plain
+            ? static_cast<std::uint8_t>(LaneState::kPlain + static_cast<std::uint8_t>(e.updateType))
+            : LaneState::kGeneral;
     t->_laneSlot = static_cast<int>(slot);
 }
 
 void TweenManager::LeaveLane(Tween* tween) {
-    ActiveEntry& e = _active[static_cast<size_t>(tween->_laneSlot)];
-    tween->_fullPosition = e.fullPosition;
-    tween->_position = e.fullPosition - e.loopStart;
+    const size_t slot = static_cast<size_t>(tween->_laneSlot);
+    LaneState& h = _lane[slot];
+    tween->_fullPosition = h.fullPosition;
+    tween->_position = h.fullPosition - h.loopStart;
     tween->_laneSlot = -1;
-    e.lane = ActiveEntry::kOffLane;
+    h.lane = LaneState::kOffLane;
+    ActiveEntry& e = _active[slot];
+    if (e.hasLink) e.link.reset();
 }
 
 void TweenManager::Update(EUpdateType type, float scaledDt, float unscaledDt) {
     ++_iterating;
-    // Tweens made during this loop wait in _pending, so the list neither grows nor moves here.
+    // Tweens made during this loop wait in _pending, so the lists neither grow nor move here.
     const size_t n = _active.size();
     ActiveEntry* entries = _active.data();
+    LaneState* lanes = _lane.data();
     const std::uint8_t plainLane =
-        static_cast<std::uint8_t>(ActiveEntry::kPlain + static_cast<std::uint8_t>(type));
+        static_cast<std::uint8_t>(LaneState::kPlain + static_cast<std::uint8_t>(type));
     // What a plain lane tween adds: scaledDt at time scale 1, as the full update works it out.
     const double plainDt = static_cast<double>(scaledDt * 1.0f);
     for (size_t i = 0; i < n; ++i) {
-        ActiveEntry& e = entries[i];
-        if (e.lane == plainLane) {
+        LaneState& h = lanes[i];
+        if (h.lane == plainLane) {
             // Nothing but the step: no time scale, yoyo, link or callback to look at.
-            const double to = e.fullPosition + plainDt;
-            if (to < e.limit) {
-                e.fullPosition = to;
-                const float t = static_cast<float>((to - e.loopStart) * e.invDuration);
-                const float eased = EaseFunctions::EvaluateFast(e.ease, t, e.overshoot, e.period);
-                e.set(e.start + e.change * (eased + e.offset));
+            const double to = h.fullPosition + plainDt;
+            if (to < h.limit) {
+                h.fullPosition = to;
+                const float t = static_cast<float>((to - h.loopStart) * h.invDuration);
+                const float eased =
+                    EaseFunctions::EvaluateFast(h.ease, t, entries[i].overshoot, entries[i].period);
+                h.set(h.start + h.change * (eased + h.offset));
                 continue;
             }
-            e.tween->LeaveLane();
-        } else if (e.lane >= ActiveEntry::kGeneral) {
+            entries[i].tween->LeaveLane();
+        } else if (h.lane >= LaneState::kGeneral) {
+            const ActiveEntry& e = entries[i];
             if (e.updateType != type) continue;
-            if (e.hasLink && e.tween->LinkExpired()) {
+            if (e.hasLink && e.link.expired()) {
                 e.tween->KillSilently();
                 continue;
             }
             const float dt = (e.independent ? unscaledDt : scaledDt) * e.timeScale;
-            const double to = e.fullPosition + static_cast<double>(dt);
-            if (to < e.limit) {
+            const double to = h.fullPosition + static_cast<double>(dt);
+            if (to < h.limit) {
                 // The step the full update would take inside a loop, and nothing else happens.
-                e.fullPosition = to;
-                float t = static_cast<float>((to - e.loopStart) * e.invDuration);
+                h.fullPosition = to;
+                float t = static_cast<float>((to - h.loopStart) * h.invDuration);
                 if (e.flip) t = 1 - t;
-                const float eased = e.ease == EEase::Custom ? e.tween->EaseAt(t)
+                const float eased = h.ease == EEase::Custom ? e.tween->EaseAt(t)
                                                             : EaseFunctions::EvaluateFast(
-                                                                  e.ease, t, e.overshoot, e.period);
-                e.set(e.start + e.change * (eased + e.offset));
+                                                                  h.ease, t, e.overshoot, e.period);
+                h.set(h.start + h.change * (eased + h.offset));
                 if (e.hasOnUpdate && !e.tween->_killed) e.tween->_onUpdate();
                 continue;
             }
             e.tween->LeaveLane();
-        } else if (e.lane != ActiveEntry::kOffLane) {
+        } else if (h.lane != LaneState::kOffLane) {
             continue;  // a plain lane tween of another update type
         } else if (i + kPrefetchAhead < n &&
-                   entries[i + kPrefetchAhead].lane == ActiveEntry::kOffLane) {
+                   lanes[i + kPrefetchAhead].lane == LaneState::kOffLane) {
             // Tweens off the lane are scattered over the pool: fetching a few ahead hides most of
             // the memory wait.
             const char* ahead = reinterpret_cast<const char*>(entries[i + kPrefetchAhead].tween);
             __builtin_prefetch(ahead);
             __builtin_prefetch(ahead + 64);
         }
-        Tween* t = e.tween;
+        Tween* t = entries[i].tween;
         if (t->_killed || t->_parent || t->_updateType != type) continue;
         if (t->LinkExpired()) {
             t->KillSilently();
@@ -191,7 +205,7 @@ void TweenManager::Update(EUpdateType type, float scaledDt, float unscaledDt) {
         if (!t->_isPlaying) continue;
         const float dt = (t->_isIndependentUpdate ? unscaledDt : scaledDt) * t->_timeScale;
         t->Advance(dt);
-        if (!t->_isSequence) TryEnterLane(e, i);
+        if (!t->_isSequence) TryEnterLane(i);
     }
     --_iterating;
     Flush();
@@ -205,7 +219,7 @@ void TweenManager::Flush() {
         return;
     }
     if (!_pending.empty()) {
-        for (Tween* t : _pending) _active.emplace_back().tween = t;
+        for (Tween* t : _pending) AddActive(t);
         _pending.clear();
     }
     if (!_needsCompaction) return;
@@ -214,14 +228,17 @@ void TweenManager::Flush() {
     // is ever in the lane), and tells lane tweens where their entry went.
     size_t kept = 0;
     for (size_t i = 0; i < _active.size(); ++i) {
-        const ActiveEntry& e = _active[i];
-        if (e.lane == ActiveEntry::kOffLane && (e.tween->_killed || e.tween->_parent)) continue;
-        if (kept != i) _active[kept] = e;
-        if (_active[kept].lane != ActiveEntry::kOffLane)
-            _active[kept].tween->_laneSlot = static_cast<int>(kept);
+        const bool inLane = _lane[i].lane != LaneState::kOffLane;
+        if (!inLane && (_active[i].tween->_killed || _active[i].tween->_parent)) continue;
+        if (kept != i) {
+            _active[kept] = std::move(_active[i]);
+            _lane[kept] = _lane[i];
+        }
+        if (inLane) _active[kept].tween->_laneSlot = static_cast<int>(kept);
         ++kept;
     }
     _active.resize(kept);
+    _lane.resize(kept);
     for (Tween* t : _dead) {
         // Reset now so a recycled object holds no captures of a dead owner.
         t->Reset();
@@ -252,6 +269,7 @@ void TweenManager::Clear() {
         return;
     }
     _active.clear();
+    _lane.clear();
     _pending.clear();
     _dead.clear();
     _freeTweeners.clear();

@@ -69,11 +69,11 @@ public:
     // out; it goes back in after its next full update.
     void LeaveLane(Tween* tween);
     double LaneFullPosition(int slot) const {
-        return _active[static_cast<size_t>(slot)].fullPosition;
+        return _lane[static_cast<size_t>(slot)].fullPosition;
     }
     double LanePosition(int slot) const {
-        const ActiveEntry& e = _active[static_cast<size_t>(slot)];
-        return e.fullPosition - e.loopStart;
+        const LaneState& h = _lane[static_cast<size_t>(slot)];
+        return h.fullPosition - h.loopStart;
     }
 
     EEase defaultEase = EEase::OutQuad;
@@ -82,12 +82,12 @@ public:
     float defaultPeriod = EaseFunctions::kDefaultPeriod;
 
 private:
-    // One tween of the active list. For a running float tweener playing forward inside a loop
-    // ("in the lane") it also holds everything its frame reads, so that frame is a pass over this
-    // contiguous array with one call to the setter, without loading the tween object or calling
-    // through std::function. The tween itself then holds a stale position (Tween::LeaveLane).
-    // The first 64 bytes are all that a plain lane frame reads.
-    struct ActiveEntry {
+    // One tween of the active list, in two parallel arrays. For a running float tweener playing
+    // forward inside a loop ("in the lane") they also hold everything its frame reads, so that
+    // frame is a pass over contiguous memory with one call to the setter, without loading the
+    // tween object or calling through std::function. The tween itself then holds a stale
+    // position (Tween::LeaveLane). LaneState is all that a plain lane frame reads: one line.
+    struct alignas(64) LaneState {
         double fullPosition = 0;  // the tween's position while in the lane
         double loopStart = 0;     // start of the current loop, loops included
         double limit = 0;         // a step reaching this goes through the full update
@@ -99,7 +99,12 @@ private:
         // kOffLane; kPlain + update type for a tween at time scale 1 on scaled time with nothing
         // else to do; kGeneral for any other lane tween (yoyo, custom ease, link, OnUpdate...).
         std::uint8_t lane = 0;
+
+        static constexpr std::uint8_t kOffLane = 0, kPlain = 1, kGeneral = 4;
+    };
+    struct ActiveEntry {
         Tween* tween = nullptr;
+        // What else a lane frame may need.
         float timeScale = 1;
         float overshoot = 0, period = 0;
         EUpdateType updateType = EUpdateType::Normal;
@@ -107,14 +112,18 @@ private:
         bool independent = false;
         bool hasOnUpdate = false;
         bool hasLink = false;
-
-        static constexpr std::uint8_t kOffLane = 0, kPlain = 1, kGeneral = 4;
+        // A copy of the tween's life link, so the check reads only the link's control block.
+        std::weak_ptr<const void> link;
     };
 
     TweenManager() = default;
     void Track(Tween* tween);
     // Puts the tweener of this entry into the lane when its state allows it.
-    void TryEnterLane(ActiveEntry& entry, size_t slot);
+    void TryEnterLane(size_t slot);
+    void AddActive(Tween* tween) {
+        _active.emplace_back().tween = tween;
+        _lane.emplace_back();
+    }
     // At a safe point (no update running): adds queued tweens, drops dead and nested ones from
     // the active list and returns the dead to the pool.
     void Flush();
@@ -124,6 +133,7 @@ private:
     std::vector<Tweener*> _freeTweeners;
     std::vector<Sequence*> _freeSequences;
     std::vector<ActiveEntry> _active;
+    std::vector<LaneState> _lane;  // beside _active, index for index
     std::vector<Tween*> _pending;
     std::vector<Tween*> _dead;
     int _iterating = 0;
