@@ -247,6 +247,16 @@ TEST_P(RatingPointTest, ThirdToppingPassesTheRatingPointOnce) {
 
 INSTANTIATE_TEST_SUITE_P(RemoteSwitch, RatingPointTest, ::testing::Bool());
 
+TEST_F(ToolsTest, RatingPointPassedInAnEarlierPlayIsLeftAlone) {
+    DataMain::SetShowRate(true);  // GameStatic keeps its own copy, loaded at boot
+    DoneAllTabSteps();
+    LoadIngame();
+    PlaceToppings(3);
+    EXPECT_TRUE(DataMain::ShowRate());
+    EXPECT_FALSE(Game::GameStatic::showRate) << "only the first passing sets the copy";
+    EXPECT_EQ(Placed().size(), 3u);
+}
+
 TEST_F(ToolsTest, ToppingsAreTouchableOnlyInTheToppingState) {
     DoneAllTabSteps();
     LoadIngame();
