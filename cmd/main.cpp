@@ -14,14 +14,18 @@
 #include "cmd/GameScenes.h"
 #include "cmd/Options.h"
 #include "data/GameStatic.h"
+#include "framework/PGameMaster.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/local/LocalRemoteConfig.h"
+#include "platform/local/LocalVibration.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/EventRouter.h"
 #include "platform/sdl/SdlCapture.h"
+#include "platform/sdl/SdlInput.h"
 
 namespace {
 
@@ -108,6 +112,11 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
+    // Device stand-ins and the process-wide lifecycle hub.
+    Platform::LocalVibration::Install();
+    Platform::LocalRemoteConfig::Instance().SetOptions({options->remoteConfig, 0, false});
+    PFramework::PGameMaster::InstallStartupHook();
+
     Platform::Engine engine;
     bool windowed = !options->headless && HasDisplay();
     Platform::Sdl::DisplayOptions displayOptions;
@@ -124,6 +133,7 @@ int main(int argc, char** argv) {
         Platform::Log::Warning("no offscreen display: running without drawing");
     }
     if (windowed) {
+        Platform::SdlInput::Install();
         // F12 writes the frame on screen to the --screenshot file (or one in the data folder).
         Platform::AddSdlEventHandler([&](const SDL_Event& e) {
             if (e.type != SDL_KEYDOWN || e.key.keysym.sym != SDLK_F12 || e.key.repeat) return;

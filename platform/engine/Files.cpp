@@ -2,6 +2,7 @@
 #include "platform/engine/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,6 +31,26 @@ Folders& State() {
     static Folders f;
     return f;
 }
+// A write killed before its rename leaves "<name>.tmp<pid>" behind; the old file is intact, so
+// the temporary is only litter. Those of processes that are still running are left alone.
+void RemoveAbandonedTemporaries(const std::string& dir) {
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(dir, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        std::string name = it->path().filename().string();
+        size_t at = name.rfind(".tmp");
+        if (at == std::string::npos || at + 4 == name.size()) continue;
+        std::string digits = name.substr(at + 4);
+        if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9)
+            continue;
+        pid_t pid = static_cast<pid_t>(std::stol(digits));
+        if (pid == ::getpid() || (::kill(pid, 0) == 0 || errno == EPERM)) continue;
+        std::error_code removeError;
+        fs::remove(it->path(), removeError);
+    }
+}
+
 }  // namespace
 
 void Files::SetDataDir(std::string dir) {
@@ -53,6 +74,7 @@ const std::string& Files::DataDir() {
         fs::create_directories(s.dataDir, ec);
         if (ec) Log::Error("cannot create the data folder " + s.dataDir + ": " + ec.message());
         s.dataReady = true;
+        RemoveAbandonedTemporaries(s.dataDir);
     }
     return s.dataDir;
 }
@@ -122,7 +144,7 @@ bool Files::WriteAtomic(const std::string& path, const void* data, size_t size) 
         left -= static_cast<size_t>(n);
     }
     // The data must be on disk before the rename makes it the file's content.
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    if (::fdatasync(fd) != 0 || ::close(fd) != 0) {
         Log::Error("cannot write " + path + ": " + std::strerror(errno));
         ::unlink(temp.c_str());
         return false;

@@ -37,6 +37,7 @@ std::shared_ptr<Asset> Resources::Cached(const std::string& path) {
 bool Resources::LoadInto(Asset& asset, const std::string& path) {
     nlohmann::json json;
     if (!ReadJson(path + ".json", json)) return false;
+    asset._path = path;  // so the asset's own log lines can name its file
     try {
         if (!asset.Deserialize(json)) {
             Log::Error("asset could not be used: " + path);
@@ -46,7 +47,6 @@ bool Resources::LoadInto(Asset& asset, const std::string& path) {
         Log::Error("asset " + path + " has wrong data: " + ex.what());
         return false;
     }
-    asset._path = path;
     return true;
 }
 
