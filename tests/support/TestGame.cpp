@@ -11,6 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/input/InputSystem.h"
 
 namespace Testing {
 
@@ -55,6 +56,71 @@ void TestGame::RunFor(double seconds) {
 
 Platform::SceneObject* TestGame::Find(const std::string& name) {
     return _engine->GetWorld().Find(name);
+}
+
+void TestGame::Tap(Platform::Vector2 at) {
+    Press(at);
+    Release(at);
+}
+
+void TestGame::Press(Platform::Vector2 at) {
+    _pointer = at;
+    Platform::InputSystem::PointerDown(at);
+    Step();
+}
+
+void TestGame::MoveTo(Platform::Vector2 to) {
+    _pointer = to;
+    Platform::InputSystem::PointerMove(to);
+    Step();
+}
+
+void TestGame::Release() {
+    Release(_pointer);
+}
+
+void TestGame::Release(Platform::Vector2 at) {
+    _pointer = at;
+    Platform::InputSystem::PointerUp(at);
+    Step();
+}
+
+void TestGame::Drag(Platform::Vector2 from, Platform::Vector2 to, int frames, bool release) {
+    Press(from);
+    for (int i = 1; i <= frames; ++i)
+        MoveTo(
+            Platform::Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+    if (release) Release(to);
+}
+
+void TestGame::Pinch(Platform::Vector2 centre, float fromDistance, float toDistance, int frames) {
+    TwoFingers(centre, fromDistance * 0.5f, toDistance * 0.5f, 0, 0, frames);
+}
+
+void TestGame::Twist(Platform::Vector2 centre, float radius, float degrees, int frames) {
+    TwoFingers(centre, radius, radius, 0, degrees, frames);
+}
+
+void TestGame::TwoFingers(Platform::Vector2 centre, float fromHalf, float toHalf, float fromDegrees,
+                          float toDegrees, int frames) {
+    auto at = [&](float half, float degrees, float sign) {
+        float r = degrees * Platform::kDeg2Rad;
+        return centre + Platform::Vector2{std::cos(r), std::sin(r)} * (half * sign);
+    };
+    Platform::InputSystem::TouchBegin(kFingerA, at(fromHalf, fromDegrees, -1));
+    Platform::InputSystem::TouchBegin(kFingerB, at(fromHalf, fromDegrees, 1));
+    Step();
+    for (int i = 1; i <= frames; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(frames);
+        float half = fromHalf + (toHalf - fromHalf) * t;
+        float degrees = fromDegrees + (toDegrees - fromDegrees) * t;
+        Platform::InputSystem::TouchMove(kFingerA, at(half, degrees, -1));
+        Platform::InputSystem::TouchMove(kFingerB, at(half, degrees, 1));
+        Step();
+    }
+    Platform::InputSystem::TouchEnd(kFingerA, at(toHalf, toDegrees, -1));
+    Platform::InputSystem::TouchEnd(kFingerB, at(toHalf, toDegrees, 1));
+    Step();
 }
 
 std::string TestGame::ReadDataFile(const std::string& relative) const {
