@@ -52,6 +52,7 @@ constexpr int kUILayer = 5;
 // own overlays above any number of items.
 constexpr int kBackgroundOrder = -100;
 constexpr int kCakeOrder = 0;
+constexpr float kCakeLift = 1.5f;
 constexpr int kPhotoOrder = 5;
 constexpr int kOverlayOrder = 30000;
 constexpr Vector3 kBinPosition{-4.5f, -1.75f, 0};
@@ -219,6 +220,8 @@ void BuildIngame(const IngameToolsBuilder& buildTools) {
 
     // The cake, its photo, capture border and hint hands.
     SceneObject& cakeObject = SceneObject::Create("CakeIG");
+    // Raised so the whole cake stays in view above the tool panels.
+    cakeObject.GetNode().SetLocalPosition({0, kCakeLift, 0});
     auto& cakeIG = cakeObject.AddComponent<CakeIG>();
     cakeIG.cakeDataSO = cakes;
     SceneObject& photo = SceneObject::Create("Photo", &cakeObject.GetNode());

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/engine/screen/Camera.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/sdl/Display.h"
 #include "tests/tools/ToolsFixture.h"
@@ -102,6 +103,66 @@ TEST_F(ToolsPictureTest, DrawingPanelShowsItsSliderAtTheMiddle) {
     Platform::Color handleColour = PixelAt(picture, ScreenCentre(handle));
     Platform::Color panelColour = PixelAt(picture, ScreenCentre(handle) + Platform::Vector2{0, 50});
     EXPECT_GT(Distance(handleColour, panelColour), 0.3f);
+}
+
+}  // namespace
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+// A player's cake: ten toppings tapped from the panel, each dragged with one finger to its own
+// spot on the cake's top. The picture must show all ten where they were put.
+TEST_F(ToolsPictureTest, TenToppingsDraggedOntoTheCakeAreDrawnWhereTheyWerePut) {
+    Platform::Sdl::DisplayOptions options;
+    options.headless = true;
+    options.renderEveryFrame = false;
+    auto display = Platform::Sdl::Display::Open(options);
+    if (!display) GTEST_SKIP() << "no offscreen display on this machine";
+    DoneAllTabSteps();
+    LoadIngame();
+    TapTab(1);
+    game.Step(30);
+
+    Platform::Camera* camera = Platform::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    // Two rows of five on the top of the cake (world units).
+    std::vector<Platform::Vector3> spots;
+    for (int i = 0; i < 10; ++i)
+        spots.push_back(
+            {-2.4f + 1.2f * static_cast<float>(i % 5), 1.8f + 1.1f * static_cast<float>(i / 5), 0});
+    for (int i = 0; i < 10; ++i) {
+        TapCell(i / 5, i % 5);
+        Platform::Node* item = Manager().ListToppingOnScene().back();
+        Platform::Vector3 from = camera->WorldToScreenPoint(item->Position());
+        Platform::Vector3 to = camera->WorldToScreenPoint(spots[static_cast<size_t>(i)]);
+        input.Drag({from.x, from.y}, {to.x, to.y}, 8);
+    }
+    TapTab(0);  // close the topping panel so the whole cake shows
+    game.Step(10);
+
+    ASSERT_EQ(Manager().ListToppingOnScene().size(), 10u);
+    for (size_t i = 0; i < 10; ++i) {
+        Platform::Vector3 at = Manager().ListToppingOnScene()[i]->Position();
+        EXPECT_NEAR(at.x, spots[i].x, 0.05f) << "topping " << i;
+        EXPECT_NEAR(at.y, spots[i].y, 0.05f) << "topping " << i;
+    }
+    Platform::PixelImage picture;
+    ASSERT_TRUE(display->RenderScreenToPixels(picture));
+    if (const char* folder = std::getenv("CAKEDAY_TEST_PICTURES"))
+        display->WriteScreenshot(std::string(folder) + "/ten-toppings.png");
+    // Each spot shows a topping, not the plain icing at the right of the cake's top.
+    Platform::Vector3 icingAt = camera->WorldToScreenPoint({3.2f, 2.4f, 0});
+    Platform::Color icing = PixelAt(picture, {icingAt.x, icingAt.y});
+    for (size_t i = 0; i < 10; ++i) {
+        Platform::Vector3 p = camera->WorldToScreenPoint(spots[i]);
+        float most = 0;
+        for (int dx = -6; dx <= 6; dx += 3)
+            for (int dy = -6; dy <= 6; dy += 3)
+                most = std::max(
+                    most, Distance(PixelAt(picture, {p.x + float(dx), p.y + float(dy)}), icing));
+        EXPECT_GT(most, 0.3f) << "topping " << i << " is not drawn at its spot";
+    }
 }
 
 }  // namespace
