@@ -37,7 +37,9 @@ bool PngCodec::Encode(const PixelImage& image, std::vector<std::uint8_t>& out, b
     if (!ctx) return false;
     spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1);
     spng_set_option(ctx.get(), SPNG_IMG_COMPRESSION_LEVEL, 1);
-    spng_set_option(ctx.get(), SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_SUB);
+    // No row filter: on flat pastel art, zlib's fastest level finds the repeats in the raw rows
+    // about as well as after filtering, and skipping the filter pass halves the time.
+    spng_set_option(ctx.get(), SPNG_FILTER_CHOICE, SPNG_FILTER_CHOICE_NONE);
     spng_ihdr ihdr{};
     ihdr.width = static_cast<uint32_t>(image.width);
     ihdr.height = static_cast<uint32_t>(image.height);

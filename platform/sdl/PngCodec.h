@@ -1,5 +1,5 @@
-// PNG encoding and decoding with libspng. Encoding uses fast settings (low zlib level, one
-// cheap row filter): captures must be written quickly, and the files stay reasonably small.
+// PNG encoding and decoding with libspng. Encoding uses fast settings (the lowest zlib level, no
+// row filter): captures must be written quickly, and the files stay reasonably small.
 #pragma once
 
 #include <cstdint>

@@ -25,11 +25,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r) : renderer(r) {
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [path, tex] : fileTextures)
-        if (tex) SDL_DestroyTexture(tex);
+    for (SDL_Texture* tex : ownTextures) SDL_DestroyTexture(tex);
+    for (Page& page : pages) SDL_DestroyTexture(page.texture);
     for (auto& [key, entry] : pixelTextures)
         if (entry.texture) SDL_DestroyTexture(entry.texture);
-    if (white) SDL_DestroyTexture(white);
     if (target) SDL_DestroyTexture(target);
 }
 
@@ -39,43 +38,93 @@ Vector2 SdlRenderer::OutputSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-SDL_Texture* SdlRenderer::White() {
-    if (!white) {
-        auto img = std::make_shared<PixelImage>();
-        img->width = img->height = 1;
-        img->rgba = {255, 255, 255, 255};
-        white = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
-        if (white) {
-            SDL_UpdateTexture(white, nullptr, img->rgba.data(), 4);
-            SDL_SetTextureBlendMode(white, SDL_BLENDMODE_BLEND);
+bool SdlRenderer::PlaceInAtlas(SDL_Surface* rgba, Slot& out) {
+    constexpr int kPage = 2048, kPad = 1;
+    int w = rgba->w + 2 * kPad, h = rgba->h + 2 * kPad;
+    if (w > kPage / 2 || h > kPage / 2) return false;
+    Page* page = pages.empty() ? nullptr : &pages.back();
+    if (page && page->shelfX + w > kPage) {
+        page->shelfX = 0;
+        page->shelfY += page->shelfHeight;
+        page->shelfHeight = 0;
+    }
+    if (!page || page->shelfY + h > kPage) {
+        Page fresh;
+        fresh.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                                          SDL_TEXTUREACCESS_STATIC, kPage, kPage);
+        if (!fresh.texture) return false;
+        SDL_SetTextureBlendMode(fresh.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(fresh.texture, SDL_ScaleModeLinear);
+        pages.push_back(fresh);
+        page = &pages.back();
+    }
+    // The picture with its border pixels repeated once around it, so linear filtering at its
+    // edges never samples a neighbour.
+    std::vector<Uint32> padded(static_cast<size_t>(w) * h);
+    const auto* src = static_cast<const Uint8*>(rgba->pixels);
+    for (int y = 0; y < h; ++y) {
+        int sy = std::clamp(y - kPad, 0, rgba->h - 1);
+        const auto* row = reinterpret_cast<const Uint32*>(src + sy * rgba->pitch);
+        for (int x = 0; x < w; ++x) padded[y * w + x] = row[std::clamp(x - kPad, 0, rgba->w - 1)];
+    }
+    SDL_Rect area{page->shelfX, page->shelfY, w, h};
+    SDL_UpdateTexture(page->texture, &area, padded.data(), w * 4);
+    out.texture = page->texture;
+    out.u0 = static_cast<float>(area.x + kPad) / kPage;
+    out.v0 = static_cast<float>(area.y + kPad) / kPage;
+    out.u1 = static_cast<float>(area.x + kPad + rgba->w) / kPage;
+    out.v1 = static_cast<float>(area.y + kPad + rgba->h) / kPage;
+    page->shelfX += w;
+    page->shelfHeight = std::max(page->shelfHeight, h);
+    return true;
+}
+
+SdlRenderer::Slot SdlRenderer::White() {
+    if (!white.texture) {
+        // A small white block in the atlas: untextured shapes then batch with the pictures.
+        SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+        if (block) {
+            SDL_FillRect(block, nullptr, 0xFFFFFFFFu);
+            Slot slot;
+            if (PlaceInAtlas(block, slot)) {
+                // Sample only the middle of the block.
+                float cu = (slot.u0 + slot.u1) / 2, cv = (slot.v0 + slot.v1) / 2;
+                white = {slot.texture, cu, cv, cu, cv};
+            }
+            SDL_FreeSurface(block);
         }
     }
     return white;
 }
 
-SDL_Texture* SdlRenderer::PathTexture(const std::string& path) {
+SdlRenderer::Slot SdlRenderer::PathTexture(const std::string& path) {
     if (auto it = fileTextures.find(path); it != fileTextures.end()) return it->second;
     std::string full = Files::AssetPath(path);
-    SDL_Surface* surface = IMG_Load(full.c_str());
-    SDL_Texture* tex = nullptr;
-    if (surface) {
-        tex = SDL_CreateTextureFromSurface(renderer, surface);
-        SDL_FreeSurface(surface);
+    SDL_Surface* loaded = IMG_Load(full.c_str());
+    SDL_Surface* surface =
+        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    Slot slot;
+    if (surface && !PlaceInAtlas(surface, slot)) {
+        slot.texture = SDL_CreateTextureFromSurface(renderer, surface);
+        if (slot.texture) {
+            SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(slot.texture, SDL_ScaleModeLinear);
+            ownTextures.push_back(slot.texture);
+        }
     }
-    if (!tex) {
+    if (surface) SDL_FreeSurface(surface);
+    if (!slot.texture) {
         if (failedPaths.insert(path).second)
             Log::Error("cannot load picture " + full + ": " + IMG_GetError() +
                        "; drawing a placeholder");
-        tex = PixelTexture(Sprites::Placeholder()->texture.pixels);
-        return tex;  // not cached under the path: the placeholder is owned by the pixel cache
+        return PixelTexture(Sprites::Placeholder()->texture.pixels);
     }
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    fileTextures[path] = tex;
-    return tex;
+    fileTextures[path] = slot;
+    return slot;
 }
 
-SDL_Texture* SdlRenderer::PixelTexture(const std::shared_ptr<const PixelImage>& pixels) {
+SdlRenderer::Slot SdlRenderer::PixelTexture(const std::shared_ptr<const PixelImage>& pixels) {
     if (!pixels || pixels->width <= 0 || pixels->height <= 0 ||
         pixels->rgba.size() < static_cast<size_t>(pixels->width) * pixels->height * 4)
         return White();
@@ -105,10 +154,12 @@ SDL_Texture* SdlRenderer::PixelTexture(const std::shared_ptr<const PixelImage>& 
         SDL_UpdateTexture(e.texture, nullptr, pixels->rgba.data(), pixels->width * 4);
         e.version = pixels->version;
     }
-    return e.texture;
+    Slot slot;
+    slot.texture = e.texture;
+    return slot;
 }
 
-SDL_Texture* SdlRenderer::TextureFor(const TextureRef& ref) {
+SdlRenderer::Slot SdlRenderer::TextureFor(const TextureRef& ref) {
     if (!ref.path.empty()) return PathTexture(ref.path);
     if (ref.pixels) return PixelTexture(ref.pixels);
     return White();
@@ -132,17 +183,36 @@ void SdlRenderer::Submit(const DrawList& list) {
     for (const DrawCommand& cmd : list.commands)
         if (cmd.kind == DrawCommand::EKind::Triangles) TextureFor(cmd.texture);
     scratch.resize(list.vertices.size());
-    for (size_t i = 0; i < list.vertices.size(); ++i) {
-        const Vertex& v = list.vertices[i];
-        scratch[i].position = {v.position.x, height - v.position.y};
-        scratch[i].color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b),
-                            ToByte(v.color.a)};
-        // SDL refuses a whole batch over one coordinate a rounding error put outside 0..1.
-        scratch[i].tex_coord = {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)};
-    }
+
+    // Consecutive batches that land on the same texture (an atlas page) and clip are drawn
+    // with one call.
+    SDL_Texture* runTexture = nullptr;
+    bool runClipped = false;
+    SDL_Rect runClip{};
+    int runFirst = 0, runEnd = 0;
+    runIndices.clear();
     bool clipping = false;
+    auto flush = [&] {
+        if (runIndices.empty()) return;
+        if (runClipped) {
+            SDL_RenderSetClipRect(renderer, &runClip);
+            clipping = true;
+        } else if (clipping) {
+            SDL_RenderSetClipRect(renderer, nullptr);
+            clipping = false;
+        }
+        if (SDL_RenderGeometry(renderer, runTexture, scratch.data() + runFirst, runEnd - runFirst,
+                               runIndices.data(), static_cast<int>(runIndices.size())) != 0 &&
+            !reportedGeometryError) {
+            reportedGeometryError = true;
+            Log::Error(std::string("cannot draw triangles: ") + SDL_GetError());
+        }
+        runIndices.clear();
+    };
+
     for (const DrawCommand& cmd : list.commands) {
         if (cmd.kind == DrawCommand::EKind::Clear) {
+            flush();
             if (clipping) SDL_RenderSetClipRect(renderer, nullptr), clipping = false;
             const Color& c = cmd.clearColor;
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -152,27 +222,44 @@ void SdlRenderer::Submit(const DrawList& list) {
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
             continue;
         }
+        SDL_Rect clip{};
         if (cmd.clipped) {
             int x0 = static_cast<int>(std::floor(cmd.clip.x));
             int x1 = static_cast<int>(std::ceil(cmd.clip.XMax()));
             int y0 = static_cast<int>(std::floor(height - cmd.clip.YMax()));
             int y1 = static_cast<int>(std::ceil(height - cmd.clip.y));
-            SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-            if (r.w == 0 || r.h == 0) continue;
-            SDL_RenderSetClipRect(renderer, &r);
-            clipping = true;
-        } else if (clipping) {
-            SDL_RenderSetClipRect(renderer, nullptr);
-            clipping = false;
+            clip = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+            if (clip.w == 0 || clip.h == 0) continue;
         }
-        if (SDL_RenderGeometry(renderer, TextureFor(cmd.texture), scratch.data() + cmd.firstVertex,
-                               cmd.vertexCount, list.indices.data() + cmd.firstIndex,
-                               cmd.indexCount) != 0 &&
-            !reportedGeometryError) {
-            reportedGeometryError = true;
-            Log::Error(std::string("cannot draw triangles: ") + SDL_GetError());
+        Slot slot = TextureFor(cmd.texture);
+        float du = slot.u1 - slot.u0, dv = slot.v1 - slot.v0;
+        for (int i = cmd.firstVertex; i < cmd.firstVertex + cmd.vertexCount; ++i) {
+            const Vertex& v = list.vertices[i];
+            scratch[i].position = {v.position.x, height - v.position.y};
+            scratch[i].color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b),
+                                ToByte(v.color.a)};
+            // SDL refuses a whole batch over one coordinate a rounding error put outside 0..1.
+            float u = std::clamp(v.uv.x, 0.0f, 1.0f), w = std::clamp(v.uv.y, 0.0f, 1.0f);
+            scratch[i].tex_coord = {slot.u0 + u * du, slot.v0 + w * dv};
         }
+        bool same = !runIndices.empty() && slot.texture == runTexture &&
+                    cmd.clipped == runClipped &&
+                    (!cmd.clipped || (clip.x == runClip.x && clip.y == runClip.y &&
+                                      clip.w == runClip.w && clip.h == runClip.h));
+        if (!same) {
+            flush();
+            runTexture = slot.texture;
+            runClipped = cmd.clipped;
+            runClip = clip;
+            runFirst = cmd.firstVertex;
+        }
+        // Batches are stored one after another, so a run's vertices are contiguous.
+        int base = cmd.firstVertex - runFirst;
+        for (int i = 0; i < cmd.indexCount; ++i)
+            runIndices.push_back(base + list.indices[cmd.firstIndex + i]);
+        runEnd = cmd.firstVertex + cmd.vertexCount;
     }
+    flush();
     if (clipping) SDL_RenderSetClipRect(renderer, nullptr);
 }
 
@@ -201,6 +288,13 @@ bool SdlRenderer::RenderToPixels(const DrawList& list, PixelImage& out) {
     bool ok = ReadOutput(out);
     SDL_SetRenderTarget(renderer, previous);
     return ok;
+}
+
+void SdlRenderer::Finish() {
+    using FinishFn = void (*)();
+    static auto glFinishFn = reinterpret_cast<FinishFn>(SDL_GL_GetProcAddress("glFinish"));
+    SDL_RenderFlush(renderer);
+    if (glFinishFn && SDL_GL_GetCurrentContext()) glFinishFn();
 }
 
 bool SdlRenderer::ReadOutput(PixelImage& out) {

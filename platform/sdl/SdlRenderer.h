@@ -1,8 +1,9 @@
 // Submits draw lists through SDL_Renderer (the "opengl" driver when it can have it):
 // SDL_RenderGeometry for every batch, clip rectangles for masks, linear filtering, and a cache
-// of textures (picture files loaded once with SDL_image and shared; in-memory pixels uploaded
-// again when their version changes). It also renders into offscreen targets and reads pixels
-// back for captures.
+// of textures. Picture files are loaded once with SDL_image; the small ones (all sprites but
+// backgrounds) share atlas pages, so a scene of many different toppings still draws in a few
+// batches. In-memory pixels are uploaded again when their version changes. It also renders
+// into offscreen targets and reads pixels back for captures.
 #pragma once
 
 #include <map>
@@ -16,6 +17,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Surface;
 
 namespace Platform::Sdl {
 
@@ -37,17 +39,33 @@ public:
     bool RenderToPixels(const DrawList& list, PixelImage& out);
     // Reads the current window contents (after Submit, before Present).
     bool ReadOutput(PixelImage& out);
+    // Waits until the GPU has finished every queued command.
+    void Finish();
     // Frees textures of in-memory pixels nobody holds any more.
     void Prune();
 
 private:
-    SDL_Texture* TextureFor(const TextureRef& ref);
-    SDL_Texture* PathTexture(const std::string& path);
-    SDL_Texture* PixelTexture(const std::shared_ptr<const PixelImage>& pixels);
-    SDL_Texture* White();
+    // A texture, or the part of an atlas page that holds one picture.
+    struct Slot {
+        SDL_Texture* texture = nullptr;
+        float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    };
+    struct Page {
+        SDL_Texture* texture = nullptr;
+        int shelfX = 0, shelfY = 0, shelfHeight = 0;
+    };
+    Slot TextureFor(const TextureRef& ref);
+    Slot PathTexture(const std::string& path);
+    Slot PixelTexture(const std::shared_ptr<const PixelImage>& pixels);
+    Slot White();
+    // Copies an RGBA32 surface into an atlas page with its edge pixels repeated around it.
+    bool PlaceInAtlas(SDL_Surface* rgba, Slot& out);
 
     SDL_Renderer* renderer;
-    std::map<std::string, SDL_Texture*> fileTextures;
+    std::map<std::string, Slot> fileTextures;
+    std::vector<SDL_Texture*> ownTextures;  // file textures too big for the atlas
+    std::vector<Page> pages;
+    Slot white;
     struct PixelEntry {
         std::weak_ptr<const PixelImage> owner;
         SDL_Texture* texture = nullptr;
@@ -55,10 +73,10 @@ private:
     };
     std::map<const PixelImage*, PixelEntry> pixelTextures;
     std::set<std::string> failedPaths;
-    SDL_Texture* white = nullptr;
     SDL_Texture* target = nullptr;
     int targetW = 0, targetH = 0;
     std::vector<SDL_Vertex> scratch;
+    std::vector<int> runIndices;
     bool reportedGeometryError = false;
 };
 
