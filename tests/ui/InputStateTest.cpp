@@ -43,6 +43,24 @@ TEST_F(InputState, PressAndReleaseWithinOneFrameShowTheirOwnFrames) {
     EXPECT_FALSE(Input::PointerDown() || Input::PointerHeld() || Input::PointerUp());
 }
 
+// A release followed at once by a hover move and a wheel turn (a quick hand on a desktop): the
+// release frame reports where the pointer went up, and the move and the wheel arrive together in
+// the next frame, so the wheel acts where the pointer now is.
+TEST_F(InputState, MovesAfterAReleaseWaitForTheNextFrameWithWhatFollows) {
+    InputSystem::PointerDown({10, 10});
+    game.Step();
+    InputSystem::PointerUp({20, 20});
+    InputSystem::PointerMove({200, 300});
+    InputSystem::Wheel(0, 1, false);
+    game.Step();
+    EXPECT_TRUE(Input::PointerUp());
+    EXPECT_EQ(Input::PointerPosition(), Vector2(20, 20));
+    EXPECT_EQ(Input::WheelDelta(), Vector2(0, 0));
+    game.Step();
+    EXPECT_EQ(Input::PointerPosition(), Vector2(200, 300));
+    EXPECT_EQ(Input::WheelDelta(), Vector2(0, 1));
+}
+
 TEST_F(InputState, MouseIsOneFingerWhileHeld) {
     InputSystem::PointerMove({5, 5});  // hover: a pointer position, no finger
     game.Step();

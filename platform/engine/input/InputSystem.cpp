@@ -187,15 +187,21 @@ void InputSystem::Update() {
             case EKind::TouchMove: {
                 bool mouse = e.kind == EKind::PointerMove;
                 int64_t id = mouse ? Input::kMouseFingerId : e.finger;
-                if (Touch* t = FindTouch(id);
-                    t && t->phase != ETouchPhase::Ended && t->phase != ETouchPhase::Canceled)
-                    MoveTouch(*t, e.position);
                 // The mouse moves the pointer even with no button held (hover); a finger moves
                 // it only while it is the primary one.
                 bool drivesPointer = mouse ? !s.primaryFinger.has_value()
                                            : (s.primaryFinger && *s.primaryFinger == id);
-                if (drivesPointer && !(s.pointerUp && pointerChanged))
-                    s.pointerPosition = e.position;
+                // A move after this frame's release belongs to the next frame (the release
+                // frame reports where the pointer went up); so does everything after it, such
+                // as a wheel turn over the spot the pointer moved to.
+                if (drivesPointer && s.pointerUp && pointerChanged) {
+                    stop = true;
+                    break;
+                }
+                if (Touch* t = FindTouch(id);
+                    t && t->phase != ETouchPhase::Ended && t->phase != ETouchPhase::Canceled)
+                    MoveTouch(*t, e.position);
+                if (drivesPointer) s.pointerPosition = e.position;
                 break;
             }
             case EKind::PointerUp:
