@@ -76,6 +76,18 @@ TEST_F(ScreenTest, NestedRectanglesLayOutInCanvasUnitsAndMapToPixels) {
     EXPECT_NEAR(corners[2].y, 1200 - 30, 1e-3f);
 }
 
+TEST_F(ScreenTest, ScalerAddedOrChangedLaterResizesTheCanvasAtOnce) {
+    Screen::SetSize(540, 960);
+    SceneObject& o = SceneObject::CreateUI("Canvas");
+    Canvas& canvas = o.AddComponent<Canvas>();
+    EXPECT_EQ(o.GetRectNode()->Size(), Vector2(540, 960));
+    auto& scaler = o.AddComponent<CanvasScaler>();
+    EXPECT_EQ(o.GetRectNode()->Size(), Vector2(1080, 1920));
+    scaler.SetReferenceResolution({540, 960});
+    EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 1);
+    EXPECT_EQ(o.GetRectNode()->Size(), Vector2(540, 960));
+}
+
 TEST_F(ScreenTest, CameraConvertsBetweenScreenAndWorld) {
     Screen::SetSize(540, 960);
     Camera& cam = AddCamera(10, Color::White());

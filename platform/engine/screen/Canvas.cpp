@@ -14,10 +14,16 @@ namespace Platform {
 
 void CanvasScaler::SetReferenceResolution(Vector2 r) {
     referenceResolution = {std::max(r.x, 1.0f), std::max(r.y, 1.0f)};
+    RefreshCanvas();
 }
 
 void CanvasScaler::SetMatchWidthOrHeight(float match) {
     matchWidthOrHeight = Mathf::Clamp01(match);
+    RefreshCanvas();
+}
+
+void CanvasScaler::RefreshCanvas() {
+    if (auto* canvas = GetComponent<Canvas>()) canvas->RefreshLayout();
 }
 
 float CanvasScaler::ScaleFactorFor(Vector2 pixels) const {
@@ -48,7 +54,7 @@ RectNode* Canvas::Root() const {
 
 float Canvas::ScaleFactor() const {
     auto* scaler = GetComponent<CanvasScaler>();
-    return scaler ? scaler->ScaleFactorFor(Screen::Size()) : 1.0f;
+    return scaler && scaler->Enabled() ? scaler->ScaleFactorFor(Screen::Size()) : 1.0f;
 }
 
 Vector2 Canvas::Size() const {

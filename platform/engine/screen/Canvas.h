@@ -23,7 +23,14 @@ public:
     // Canvas units to pixels for a screen of this pixel size.
     float ScaleFactorFor(Vector2 pixels) const;
 
+protected:
+    void OnEnable() override { RefreshCanvas(); }
+    void OnDisable() override { RefreshCanvas(); }
+
 private:
+    // The canvas on the same object lays out again whenever its scale can have changed.
+    void RefreshCanvas();
+
     Vector2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0;
 };
