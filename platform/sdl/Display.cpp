@@ -139,8 +139,10 @@ void Display::Attach(Engine& e) {
     engine = &e;
     hooks[0] = e.AddPhaseHook(EFramePhase::Input, [this](float, float) { PumpEvents(); });
     hooks[1] = e.AddPhaseHook(EFramePhase::Render, [this](float, float) {
-        if (options.renderEveryFrame) RenderFrame();
+        // Captures first: their read-back then waits only for their own drawing, not for the
+        // frame's as well.
         capture->RenderQueued();
+        if (options.renderEveryFrame) RenderFrame();
     });
     hooks[2] = e.AddPhaseHook(EFramePhase::EndOfFrame,
                               [this](float, float) { capture->DeliverFinished(); });
