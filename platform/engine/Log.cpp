@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 
 namespace Platform {
 
 namespace {
 struct LogState {
+    std::recursive_mutex lock;  // worker threads (picture encoding, file writes) log too
     ELogLevel level = ELogLevel::Info;
     std::ofstream file;
     std::function<void(ELogLevel, const std::string&)> sink;
@@ -35,6 +37,7 @@ const char* Prefix(ELogLevel level) {
 
 void Log::Write(ELogLevel level, const std::string& line) {
     auto& s = State();
+    std::lock_guard<std::recursive_mutex> guard(s.lock);
     if (s.sink) s.sink(level, line);
     if (level < s.level) return;
     std::cerr << Prefix(level) << line << '\n';
@@ -45,6 +48,7 @@ void Log::Write(ELogLevel level, const std::string& line) {
 }
 
 void Log::SetLevel(ELogLevel level) {
+    std::lock_guard<std::recursive_mutex> guard(State().lock);
     State().level = level;
 }
 ELogLevel Log::Level() {
@@ -67,6 +71,7 @@ bool Log::ParseLevel(const std::string& text, ELogLevel& out) {
 
 void Log::SetFile(const std::string& path) {
     auto& s = State();
+    std::lock_guard<std::recursive_mutex> guard(s.lock);
     if (s.file.is_open()) s.file.close();
     if (path.empty()) return;
     s.file.open(path, std::ios::app);
@@ -74,6 +79,7 @@ void Log::SetFile(const std::string& path) {
 }
 
 void Log::SetSink(std::function<void(ELogLevel, const std::string&)> sink) {
+    std::lock_guard<std::recursive_mutex> guard(State().lock);
     State().sink = std::move(sink);
 }
 

@@ -13,9 +13,14 @@ std::string DemangledDotted(const std::type_info& type) {
     std::unique_ptr<char, void (*)(void*)> raw(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && raw ? raw.get() : type.name();
-    for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at))
-        name.replace(at, 2, ".");
-    return name;
+    std::string dotted;
+    dotted.reserve(name.size());
+    for (size_t i = 0; i < name.size(); ++i) {
+        bool scope = name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':';
+        dotted.push_back(scope ? '.' : name[i]);
+        if (scope) ++i;
+    }
+    return dotted;
 }
 
 }  // namespace Platform
