@@ -11,21 +11,15 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/sdl/Display.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestGame.h"
 
 namespace ScreenTests {
 
 using namespace Platform;
 
-struct Rgba {
-    int r, g, b, a;
-};
-
-inline Rgba PixelAt(const PixelImage& img, int x, int yFromBottom) {
-    int row = img.height - 1 - yFromBottom;
-    const std::uint8_t* p = &img.rgba[(static_cast<size_t>(row) * img.width + x) * 4];
-    return {p[0], p[1], p[2], p[3]};
-}
+using Testing::PixelAt;
+using Testing::Rgba;
 
 // True when the pixel is within `tolerance` of the colour on every channel.
 inline bool Near(Rgba p, Color c, int tolerance = 6) {
@@ -33,10 +27,6 @@ inline bool Near(Rgba p, Color c, int tolerance = 6) {
         return std::abs(v - static_cast<int>(f * 255 + 0.5f)) <= tolerance;
     };
     return close(p.r, c.r) && close(p.g, c.g) && close(p.b, c.b);
-}
-
-inline std::ostream& operator<<(std::ostream& os, Rgba p) {
-    return os << "rgba(" << p.r << "," << p.g << "," << p.b << "," << p.a << ")";
 }
 
 // A square picture of one colour, `pixels` wide, at 100 pixels per unit.
@@ -62,12 +52,7 @@ protected:
     }
     // Opens the offscreen display at width×height pixels.
     void OpenDisplay(int width, int height) {
-        Sdl::DisplayOptions o;
-        o.width = width;
-        o.height = height;
-        o.headless = true;
-        o.renderEveryFrame = false;
-        display = Sdl::Display::Open(o);
+        display = Testing::OpenOffscreenDisplay(width, height);
         ASSERT_TRUE(display) << "the offscreen display did not open";
         ASSERT_EQ(Screen::Width(), width);
         ASSERT_EQ(Screen::Height(), height);

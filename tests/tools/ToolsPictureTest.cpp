@@ -3,12 +3,13 @@
 // also written there to be looked at.
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "platform/engine/screen/Camera.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/sdl/Display.h"
+#include "tests/support/Pictures.h"
 #include "tests/tools/ToolsFixture.h"
 
 namespace Testing {
@@ -16,26 +17,23 @@ namespace {
 
 class ToolsPictureTest : public ToolsFixture {
 protected:
-    // The pixel at a point of the canvas (reference units from its centre).
-    static Platform::Color PixelAt(const Platform::PixelImage& image, Platform::Vector2 screen) {
-        int x = static_cast<int>(screen.x), y = image.height - 1 - static_cast<int>(screen.y);
-        size_t i =
-            (static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) *
-            4;
-        return {image.rgba[i] / 255.0f, image.rgba[i + 1] / 255.0f, image.rgba[i + 2] / 255.0f,
-                image.rgba[i + 3] / 255.0f};
+    void SetUp() override {
+        ToolsFixture::SetUp();
+        display = OpenOffscreenDisplay();
+        if (!display) GTEST_SKIP() << "no offscreen display on this machine";
+    }
+    void TearDown() override {
+        display.reset();
+        ToolsFixture::TearDown();
     }
     static float Distance(Platform::Color a, Platform::Color b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
     }
+
+    std::unique_ptr<Platform::Sdl::Display> display;
 };
 
 TEST_F(ToolsPictureTest, ToolBarAndToppingPanelAreDrawn) {
-    Platform::Sdl::DisplayOptions options;
-    options.headless = true;
-    options.renderEveryFrame = false;
-    auto display = Platform::Sdl::Display::Open(options);
-    if (!display) GTEST_SKIP() << "no offscreen display on this machine";
     DoneAllTabSteps();
     LoadIngame();
     TapTab(1);
@@ -44,20 +42,19 @@ TEST_F(ToolsPictureTest, ToolBarAndToppingPanelAreDrawn) {
     Platform::PixelImage picture;
     ASSERT_TRUE(display->RenderScreenToPixels(picture));
     ASSERT_EQ(picture.width, 540);
-    if (const char* folder = std::getenv("CAKEDAY_TEST_PICTURES"))
-        display->WriteScreenshot(std::string(folder) + "/tools.png");
+    KeepPicture(*display, "tools.png");
 
     // Every tab shows an icon over its own colour: somewhere in the icon's box the picture
     // differs clearly from the tab's colour beside the icon.
     for (auto& tab : Tabs().tabItems) {
         Platform::Vector2 centre = ScreenCentre(tab->GetObject());
-        Platform::Color tabColour = PixelAt(picture, centre + Platform::Vector2{0, -38});
+        Platform::Color tabColour = ColorAt(picture, centre + Platform::Vector2{0, -38});
         float most = 0;
         for (int dx = -20; dx <= 20; dx += 4)
             for (int dy = -20; dy <= 20; dy += 4)
                 most = std::max(
                     most,
-                    Distance(PixelAt(picture, centre + Platform::Vector2{float(dx), float(dy)}),
+                    Distance(ColorAt(picture, centre + Platform::Vector2{float(dx), float(dy)}),
                              tabColour));
         EXPECT_GT(most, 0.3f) << tab->GetObject().Name();
     }
@@ -65,17 +62,12 @@ TEST_F(ToolsPictureTest, ToolBarAndToppingPanelAreDrawn) {
     Game::ToppingRowCellView* cell = Cell(0, 0);
     ASSERT_NE(cell, nullptr);
     Platform::Vector2 cellCentre = ScreenCentre(cell->GetObject());
-    Platform::Color card = PixelAt(picture, cellCentre + Platform::Vector2{0, 34});
+    Platform::Color card = ColorAt(picture, cellCentre + Platform::Vector2{0, 34});
     EXPECT_LT(Distance(card, {1, 1, 1, 1}), 0.15f) << "the card is white";
-    EXPECT_GT(Distance(PixelAt(picture, cellCentre), {1, 1, 1, 1}), 0.2f) << "a picture is on it";
+    EXPECT_GT(Distance(ColorAt(picture, cellCentre), {1, 1, 1, 1}), 0.2f) << "a picture is on it";
 }
 
 TEST_F(ToolsPictureTest, DrawingPanelShowsItsSliderAtTheMiddle) {
-    Platform::Sdl::DisplayOptions options;
-    options.headless = true;
-    options.renderEveryFrame = false;
-    auto display = Platform::Sdl::Display::Open(options);
-    if (!display) GTEST_SKIP() << "no offscreen display on this machine";
     DoneAllTabSteps();
     LoadIngame();
     Messenger::Broadcast<Game::EIngameState>(GameEvent::ChangeGameState, Game::EIngameState::Draw);
@@ -83,8 +75,7 @@ TEST_F(ToolsPictureTest, DrawingPanelShowsItsSliderAtTheMiddle) {
 
     Platform::PixelImage picture;
     ASSERT_TRUE(display->RenderScreenToPixels(picture));
-    if (const char* folder = std::getenv("CAKEDAY_TEST_PICTURES"))
-        display->WriteScreenshot(std::string(folder) + "/draw.png");
+    KeepPicture(*display, "draw.png");
     Platform::SceneObject* panel = game.Find(Game::kDrawPanelName);
     ASSERT_NE(panel, nullptr);
     Platform::SceneObject& handle = panel->GetNode().Find("Slider/Handle")->Object();
@@ -100,25 +91,14 @@ TEST_F(ToolsPictureTest, DrawingPanelShowsItsSliderAtTheMiddle) {
     float share = (0.5f - slider->MinValue()) / (slider->MaxValue() - slider->MinValue());
     EXPECT_NEAR(ScreenCentre(handle).x, left + share * (right - left), 2.0f);
     // The handle is drawn in its own colour, apart from the panel around it.
-    Platform::Color handleColour = PixelAt(picture, ScreenCentre(handle));
-    Platform::Color panelColour = PixelAt(picture, ScreenCentre(handle) + Platform::Vector2{0, 50});
+    Platform::Color handleColour = ColorAt(picture, ScreenCentre(handle));
+    Platform::Color panelColour = ColorAt(picture, ScreenCentre(handle) + Platform::Vector2{0, 50});
     EXPECT_GT(Distance(handleColour, panelColour), 0.3f);
 }
-
-}  // namespace
-}  // namespace Testing
-
-namespace Testing {
-namespace {
 
 // A player's cake: ten toppings tapped from the panel, each dragged with one finger to its own
 // spot on the cake's top. The picture must show all ten where they were put.
 TEST_F(ToolsPictureTest, TenToppingsDraggedOntoTheCakeAreDrawnWhereTheyWerePut) {
-    Platform::Sdl::DisplayOptions options;
-    options.headless = true;
-    options.renderEveryFrame = false;
-    auto display = Platform::Sdl::Display::Open(options);
-    if (!display) GTEST_SKIP() << "no offscreen display on this machine";
     DoneAllTabSteps();
     LoadIngame();
     TapTab(1);
@@ -149,18 +129,17 @@ TEST_F(ToolsPictureTest, TenToppingsDraggedOntoTheCakeAreDrawnWhereTheyWerePut) 
     }
     Platform::PixelImage picture;
     ASSERT_TRUE(display->RenderScreenToPixels(picture));
-    if (const char* folder = std::getenv("CAKEDAY_TEST_PICTURES"))
-        display->WriteScreenshot(std::string(folder) + "/ten-toppings.png");
+    KeepPicture(*display, "ten-toppings.png");
     // Each spot shows a topping, not the plain icing at the right of the cake's top.
     Platform::Vector3 icingAt = camera->WorldToScreenPoint({3.2f, 2.4f, 0});
-    Platform::Color icing = PixelAt(picture, {icingAt.x, icingAt.y});
+    Platform::Color icing = ColorAt(picture, {icingAt.x, icingAt.y});
     for (size_t i = 0; i < 10; ++i) {
         Platform::Vector3 p = camera->WorldToScreenPoint(spots[i]);
         float most = 0;
         for (int dx = -6; dx <= 6; dx += 3)
             for (int dy = -6; dy <= 6; dy += 3)
                 most = std::max(
-                    most, Distance(PixelAt(picture, {p.x + float(dx), p.y + float(dy)}), icing));
+                    most, Distance(ColorAt(picture, {p.x + float(dx), p.y + float(dy)}), icing));
         EXPECT_GT(most, 0.3f) << "topping " << i << " is not drawn at its spot";
     }
 }

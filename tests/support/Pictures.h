@@ -1,0 +1,61 @@
+// Reading rendered pictures in tests: the offscreen display the picture tests draw into, the
+// pixel at a screen point (origin at the bottom-left, the screen's convention), and keeping a
+// picture in the CAKEDAY_TEST_PICTURES folder to be looked at.
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "platform/Math.h"
+#include "platform/engine/screen/Texture.h"
+#include "platform/sdl/Display.h"
+
+namespace Testing {
+
+// A pixel's channels, 0-255.
+struct Rgba {
+    int r, g, b, a;
+};
+
+inline std::ostream& operator<<(std::ostream& os, Rgba p) {
+    return os << "rgba(" << p.r << "," << p.g << "," << p.b << "," << p.a << ")";
+}
+
+// The pixel `x` from the left and `yFromBottom` from the bottom of a picture whose rows are
+// stored top-first.
+inline Rgba PixelAt(const Platform::PixelImage& img, int x, int yFromBottom) {
+    int row = img.height - 1 - yFromBottom;
+    const std::uint8_t* p = &img.rgba[(static_cast<size_t>(row) * static_cast<size_t>(img.width) +
+                                       static_cast<size_t>(x)) *
+                                      4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+// The colour (channels 0-1) of the pixel holding a screen point.
+inline Platform::Color ColorAt(const Platform::PixelImage& img, Platform::Vector2 screen) {
+    Rgba p = PixelAt(img, static_cast<int>(screen.x), static_cast<int>(screen.y));
+    return {p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, p.a / 255.0f};
+}
+
+// The headless display at width×height pixels, drawing only when asked; null when the machine
+// has no offscreen video driver.
+inline std::unique_ptr<Platform::Sdl::Display> OpenOffscreenDisplay(int width = 540,
+                                                                    int height = 960) {
+    Platform::Sdl::DisplayOptions options;
+    options.width = width;
+    options.height = height;
+    options.headless = true;
+    options.renderEveryFrame = false;
+    return Platform::Sdl::Display::Open(options);
+}
+
+// Writes the current frame as `fileName` in the CAKEDAY_TEST_PICTURES folder when that is set.
+inline void KeepPicture(Platform::Sdl::Display& display, const std::string& fileName) {
+    if (const char* folder = std::getenv("CAKEDAY_TEST_PICTURES"))
+        display.WriteScreenshot(std::string(folder) + "/" + fileName);
+}
+
+}  // namespace Testing
