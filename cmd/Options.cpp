@@ -35,6 +35,7 @@ std::string Usage() {
            "  --autoplay            play a scripted session and print the finished picture's path\n"
            "  --remote-config FILE  remote configuration values (JSON)\n"
            "  --offline             behave as if there were no internet connection\n"
+           "  --skip-tutorial       mark every first-run tutorial step done (all tool tabs show)\n"
            "  --log-level LEVEL     debug, info, warning, error or none (default info)\n"
            "  --help                this text\n";
 }
@@ -58,6 +59,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.autoplay = true;
         } else if (a == "--offline") {
             o.offline = true;
+        } else if (a == "--skip-tutorial") {
+            o.skipTutorial = true;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
         } else if (a == "--scene") {

@@ -19,6 +19,7 @@ struct Options {
     bool autoplay = false;
     std::string remoteConfig;
     bool offline = false;
+    bool skipTutorial = false;
 };
 
 // Parses argv; on a bad flag or value returns nullopt and fills `error`.

@@ -13,6 +13,7 @@
 
 #include "cmd/GameScenes.h"
 #include "cmd/Options.h"
+#include "data/DataMain.h"
 #include "data/GameStatic.h"
 #include "framework/PGameMaster.h"
 #include "platform/engine/Engine.h"
@@ -146,6 +147,11 @@ int main(int argc, char** argv) {
         });
     }
 
+    if (options->skipTutorial) {
+        // Development aid: a player who has been through the whole first run.
+        for (int step = 0; step <= static_cast<int>(Game::ETutorialPosition::DrawTopping); ++step)
+            Game::DataMain::SetDoneTutorial(static_cast<Game::ETutorialPosition>(step));
+    }
     engine.Start(start);
     if (windowed)
         RunWindowed(engine, options->seconds);
