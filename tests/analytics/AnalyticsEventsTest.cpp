@@ -13,6 +13,7 @@
 #include "platform/engine/Log.h"
 #include "platform/local/LocalAnalytics.h"
 #include "platform/local/LocalEventLog.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/TestGame.h"
 
 using Game::FirebaseParam;
@@ -42,14 +43,10 @@ class AnalyticsEvents : public ::testing::Test {
 protected:
     void SetUp() override {
         LocalAnalytics::Instance().Reset();
-        Platform::Log::SetSink(
-            [this](Platform::ELogLevel, const std::string& line) { logs.push_back(line); });
-    }
-    bool Logged(const std::string& line) const {
-        return std::find(logs.begin(), logs.end(), line) != logs.end();
+        logs.Record();
     }
     Testing::TestGame game;
-    std::vector<std::string> logs;
+    Testing::LogRecorder logs;
 };
 
 TEST_F(AnalyticsEvents, EachEventIsOneLineWithItsParametersInOrderAndItsDebugLine) {
@@ -84,7 +81,7 @@ TEST_F(AnalyticsEvents, EachEventIsOneLineWithItsParametersInOrderAndItsDebugLin
         SCOPED_TRACE(cases[i].name);
         EXPECT_EQ(events[i].at("event"), cases[i].name);
         EXPECT_EQ(ParamsOf(events[i]), cases[i].expected);
-        EXPECT_TRUE(Logged(cases[i].debugLine));
+        EXPECT_TRUE(logs.Has(cases[i].debugLine));
     }
     // The file is plain JSON lines under the data folder.
     std::string text = game.ReadDataFile("analytics/events.jsonl");
@@ -144,10 +141,7 @@ TEST_F(AnalyticsEvents, ATornLastLineLosesOnlyItselfAndTheNextEventStartsAFreshL
     EXPECT_EQ(events[0].at("event"), "select_cake");
     EXPECT_EQ(events[1].at("event"), "select_topping");
     EXPECT_EQ(ParamsOf(events[1]), (Pairs{{"id", "4"}}));
-    bool warned = false;
-    for (const auto& line : logs)
-        warned = warned || line.find("skipped damaged line 2") != std::string::npos;
-    EXPECT_TRUE(warned);
+    EXPECT_TRUE(logs.Contains("skipped damaged line 2"));
 }
 
 TEST_F(AnalyticsEvents, AnUnwritableLogIsReportedOnceAndNothingBreaks) {
@@ -155,9 +149,7 @@ TEST_F(AnalyticsEvents, AnUnwritableLogIsReportedOnceAndNothingBreaks) {
     std::ofstream(Platform::Files::DataPath("analytics")) << "not a folder";
     HandleFireBase::LogEventWithParameter("done", {});
     HandleFireBase::LogEventWithParameter("done", {});
-    int warnings = 0;
-    for (const auto& line : logs) warnings += line.find("Could not append to") != std::string::npos;
-    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(logs.Count("Could not append to"), 1);
     EXPECT_TRUE(LocalAnalytics::ReadEvents().empty());
 
     std::filesystem::remove(Platform::Files::DataPath("analytics"));

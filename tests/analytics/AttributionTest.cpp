@@ -17,6 +17,7 @@
 #include "platform/local/LocalAnalytics.h"
 #include "platform/local/LocalAttribution.h"
 #include "platform/local/LocalRemoteConfig.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/TestGame.h"
 
 using Game::HandleAppsflyer;
@@ -36,8 +37,7 @@ protected:
     void SetUp() override {
         HandleAppsflyer::ResetLaunchState();
         LocalAttribution::Instance().Reset();
-        Platform::Log::SetSink(
-            [this](Platform::ELogLevel, const std::string& line) { logs.push_back(line); });
+        logs.Record();
     }
     // Starts a launch whose conversion data is `data` (nullopt: the service reports a failure).
     HandleAppsflyer* Launch(std::optional<std::string> data, ManagerSetup setup = {},
@@ -57,13 +57,9 @@ protected:
         game.Step(3);
         return HandleAppsflyer::Instance();
     }
-    bool LoggedContaining(const std::string& part) const {
-        return std::any_of(logs.begin(), logs.end(),
-                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
-    }
 
     Testing::TestGame game;
-    std::vector<std::string> logs;
+    Testing::LogRecorder logs;
 };
 
 struct StatusCase {
@@ -140,7 +136,7 @@ TEST_F(Attribution, WithoutTheListenerOrWithFailedDataThePlayerStaysOrganic) {
 TEST_F(Attribution, FailedConversionDataIsOnlyLogged) {
     Launch(std::nullopt);
     EXPECT_FALSE(Preferences::HasKey("isNonOrganic"));
-    EXPECT_TRUE(LoggedContaining("didReceiveConversionDataWithError"));
+    EXPECT_TRUE(logs.Contains("didReceiveConversionDataWithError"));
 }
 
 TEST_F(Attribution, AManagerDestroyedBeforeTheDataArrivesIsNotCalled) {
@@ -164,7 +160,7 @@ TEST_F(Attribution, EventsAndRevenueRecordsAreAppendedAsLines) {
     ASSERT_EQ(entries.size(), 5u);
     EXPECT_EQ(entries[0].at("event"), "af_inters_displayed");
     EXPECT_TRUE(entries[0].at("values").empty());
-    EXPECT_TRUE(LoggedContaining("Appsflyer EVENT af_inters_displayed"));
+    EXPECT_TRUE(logs.Contains("Appsflyer EVENT af_inters_displayed"));
     EXPECT_EQ(entries[1].at("event"), "af_tutorial_completion");
     EXPECT_EQ(entries[1].at("values"),
               (nlohmann::json{{"af_success", "true"}, {"af_tutorial_id", "3"}}));
@@ -205,10 +201,10 @@ TEST_F(Attribution, NoKeyOrIdentifierFromTheSettingsEverReachesTheLog) {
                                         Game::AppSettings::Text("ads", "sdkKey")};
     for (const std::string& secret : secrets) {
         ASSERT_FALSE(secret.empty());
-        for (const std::string& line : logs)
+        for (const std::string& line : logs.Lines())
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
     }
-    EXPECT_FALSE(logs.empty());
+    EXPECT_FALSE(logs.Lines().empty());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/local/LocalAnalytics.h"
 #include "platform/local/LocalRemoteConfig.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/TestGame.h"
 
 using Game::FirebaseRemoteData;
@@ -57,8 +58,7 @@ protected:
         });
         LocalRemoteConfig::Instance().Reset();
         Platform::LocalAnalytics::Instance().Reset();
-        Platform::Log::SetSink(
-            [this](Platform::ELogLevel, const std::string& line) { logs.push_back(line); });
+        logs.Record();
         Platform::SceneManager::Register(0, "Boot", [] {
             Platform::SceneObject::Create("HandleFireBase").AddComponent<HandleFireBase>();
         });
@@ -81,13 +81,9 @@ protected:
             EXPECT_EQ(FirebaseRemoteData::Current(key), value);
         }
     }
-    bool LoggedContaining(const std::string& part) const {
-        return std::any_of(logs.begin(), logs.end(),
-                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
-    }
 
     Testing::TestGame game;
-    std::vector<std::string> logs;
+    Testing::LogRecorder logs;
 };
 
 TEST_F(RemoteValues, EveryReaderSeesTheBuiltInsBeforeAnyFetch) {
@@ -135,10 +131,8 @@ TEST_F(RemoteValues, AFetchReplacesTheValuesOnlyOnceActivatedHalfASecondAfterSta
     // Keys the server leaves unset read their registered built-in values.
     EXPECT_EQ(FirebaseRemoteData::OPEN_AD_ID(), "open-unit");
     EXPECT_EQ(FirebaseRemoteData::OPEN_AD_CAPPING_TIME(), 35);
-    EXPECT_TRUE(std::find(logs.begin(), logs.end(), "FBDT native_ad_on_off_paid true") !=
-                logs.end());
-    EXPECT_TRUE(std::find(logs.begin(), logs.end(), "FBDT inter_ad_capping_time_paid 12") !=
-                logs.end());
+    EXPECT_TRUE(logs.Has("FBDT native_ad_on_off_paid true"));
+    EXPECT_TRUE(logs.Has("FBDT inter_ad_capping_time_paid 12"));
     // The service was switched on first.
     EXPECT_TRUE(Platform::LocalAnalytics::Instance().CollectionEnabled());
     EXPECT_EQ(Platform::LocalAnalytics::Instance().UserProperty("sign_up_method"), "Google");
@@ -181,8 +175,8 @@ TEST_P(RemoteFetchFailure, KeepsTheBuiltInsWithALogLineAndStillEndsTheStart) {
     game.RunFor(1.0);
     EXPECT_TRUE(firebase->InitDone());
     ExpectBuiltIns();
-    EXPECT_TRUE(LoggedContaining(c.logPart));
-    EXPECT_FALSE(LoggedContaining("FBDT"));
+    EXPECT_TRUE(logs.Contains(c.logPart));
+    EXPECT_FALSE(logs.Contains("FBDT"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,9 +197,7 @@ TEST_F(RemoteValues, UnavailableServiceEndsTheStartWithAnErrorLine) {
     game.RunFor(2.0);
     EXPECT_FALSE(firebase->InitDone());
     EXPECT_EQ(firebase->DependencyStatus(), Platform::EDependencyStatus::UnavailableMissing);
-    EXPECT_TRUE(std::find(logs.begin(), logs.end(),
-                          "Could not resolve all Firebase dependencies: UnavailableMissing") !=
-                logs.end());
+    EXPECT_TRUE(logs.Has("Could not resolve all Firebase dependencies: UnavailableMissing"));
     ExpectBuiltIns();
     // No defaults were registered and nothing was fetched.
     EXPECT_EQ(LocalRemoteConfig::Instance().GetValue("inter_ad_capping_time"), "");
@@ -237,8 +229,8 @@ TEST_P(RemoteWrongType, StopsTheCopyAtItsKey) {
     EXPECT_EQ(FirebaseRemoteData::OPEN_AD_ON_OFF(), c.openAdOnOff);
     EXPECT_EQ(FirebaseRemoteData::BANNER_AD_ON_OFF(), c.bannerAdOnOff);
     EXPECT_EQ(FirebaseRemoteData::INTER_AD_CAPPING_TIME_PAID(), 20);
-    EXPECT_TRUE(LoggedContaining("keep their values"));
-    EXPECT_FALSE(LoggedContaining("FBDT"));
+    EXPECT_TRUE(logs.Contains("keep their values"));
+    EXPECT_FALSE(logs.Contains("FBDT"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,6 +9,7 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/TestGame.h"
 
 using namespace Platform;
@@ -44,11 +45,11 @@ protected:
                                [] { SceneObject::Create("gm").AddComponent<Game::GameManager>(); });
         SceneManager::Register(
             1, "Two", [] { SceneObject::Create("gm2").AddComponent<Game::GameManager>(); });
-        Log::SetSink([this](ELogLevel, const std::string& line) { logs.push_back(line); });
+        logs.Record();
         game.LoadScene(0);
     }
     Testing::TestGame game;
-    std::vector<std::string> logs;
+    Testing::LogRecorder logs;
 };
 
 TEST_F(Singletons, SafeInstanceMakesANamedObjectThatSurvivesSceneLoads) {
@@ -85,18 +86,13 @@ TEST_F(Singletons, DuplicateSceneSingletonWarnsAndDestroysItself) {
     game.Step();
     EXPECT_EQ(game.Find("ads2"), nullptr);
     EXPECT_EQ(Game::AdsManager::Instance(), &first);
-    EXPECT_NE(
-        std::find(
-            logs.begin(), logs.end(),
-            "[SINGLETON] There is more than one instance of class Game.AdsManager in the scene!"),
-        logs.end());
+    EXPECT_TRUE(logs.Has(
+        "[SINGLETON] There is more than one instance of class Game.AdsManager in the scene!"));
 }
 
 TEST_F(Singletons, MissingSceneSingletonWarns) {
     EXPECT_EQ(Game::AdsManager::Instance(), nullptr);
-    EXPECT_NE(std::find(logs.begin(), logs.end(),
-                        "[SINGLETON] The class Game.AdsManager could not be found in the scene!"),
-              logs.end());
+    EXPECT_TRUE(logs.Has("[SINGLETON] The class Game.AdsManager could not be found in the scene!"));
 }
 
 TEST_F(Singletons, SingletonAssetLoadsOnceAndRetriesWhenMissing) {

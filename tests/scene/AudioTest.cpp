@@ -9,6 +9,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/scene/WavFiles.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/TestGame.h"
 
 using Platform::Audio;
@@ -26,23 +27,16 @@ protected:
         assets.Track("list", "notes.txt", 0);  // not a track
         assets.Track("other", "01_only.wav", 1.0);
         Platform::Files::SetAssetDir(assets.Dir().string());
-        Platform::Log::SetSink(
-            [this](Platform::ELogLevel, const std::string& line) { logs.push_back(line); });
+        logs.Record();
         Audio::OpenSilent();
     }
     void TearDown() override {
         Audio::Close();
-        Platform::Log::SetSink(nullptr);
         Platform::Files::SetAssetDir("");
-    }
-    int LogsContaining(const std::string& part) const {
-        int n = 0;
-        for (const auto& line : logs) n += line.find(part) != std::string::npos;
-        return n;
     }
 
     Testing::TempAssets assets;
-    std::vector<std::string> logs;
+    Testing::LogRecorder logs;
 };
 
 TEST_F(AudioFacility, SoundsOverlapEndByTheirLengthAndStopByName) {
@@ -87,16 +81,16 @@ TEST_F(AudioFacility, MissingDamagedOrUnsafeSoundsPlayNothingAndSayWhy) {
           Case{"../music/other/01_only", "refused the sound name"},
           Case{"a/b", "refused the sound name"}, Case{"", "refused"}}) {
         SCOPED_TRACE(c.name);
-        logs.clear();
+        logs.Clear();
         EXPECT_FALSE(Audio::PlaySound(c.name));
         EXPECT_FALSE(Audio::IsPlaying(c.name));
         EXPECT_EQ(Audio::PlayCount(c.name), 0);
-        EXPECT_GE(LogsContaining(c.log), 1);
+        EXPECT_GE(logs.Count(c.log), 1);
     }
     // A missing sound is reported once, not on every play.
-    logs.clear();
+    logs.Clear();
     Audio::PlaySound("absent");
-    EXPECT_EQ(LogsContaining("absent"), 0);
+    EXPECT_EQ(logs.Count("absent"), 0);
 }
 
 TEST_F(AudioFacility, PlaylistPlaysItsTracksInNameOrderAndLoops) {
@@ -152,13 +146,13 @@ TEST_F(AudioFacility, PlaylistsWithoutTracksAndTooManyPlayersAreRefused) {
     EXPECT_FALSE(Audio::PlayPlaylist("nowhere"));
     EXPECT_FALSE(Audio::PlayPlaylist("../sounds"));
     EXPECT_EQ(Audio::CurrentPlaylist(), "");
-    EXPECT_GE(LogsContaining("has no readable track"), 2);
+    EXPECT_GE(logs.Count("has no readable track"), 2);
 
     for (int i = 0; i < Audio::kMaxPlayers - 1; ++i)
         EXPECT_TRUE(Audio::PlayPlaylist("other", "P" + std::to_string(i)));
     EXPECT_TRUE(Audio::PlayPlaylist("other"));  // the default player is the last that fits
     EXPECT_FALSE(Audio::PlayPlaylist("other", "OneTooMany"));
-    EXPECT_EQ(LogsContaining("no room for the playlist player"), 1);
+    EXPECT_EQ(logs.Count("no room for the playlist player"), 1);
 }
 
 TEST_F(AudioFacility, VolumesAreClampedAndKeptPerPlayer) {
@@ -205,14 +199,14 @@ protected:
     void SetUp() override {
         AudioFacility::SetUp();
         Audio::Close();
-        logs.clear();
+        logs.Clear();
     }
 };
 
 TEST_F(AudioDriver, ADriverThatCannotOpenFallsBackToSilentTracking) {
     ::setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
     EXPECT_EQ(Audio::Open(), EAudioMode::Silent);
-    EXPECT_EQ(LogsContaining("running silent"), 1);
+    EXPECT_EQ(logs.Count("running silent"), 1);
     EXPECT_TRUE(Audio::PlaySound("chime"));
     EXPECT_TRUE(Audio::IsPlaying("chime"));
     EXPECT_TRUE(Audio::PlayPlaylist("list"));

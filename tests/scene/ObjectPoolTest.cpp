@@ -6,6 +6,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/pool/ObjectPool.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/TestGame.h"
 
 using namespace Platform;
@@ -57,19 +58,13 @@ protected:
             holder.AddComponent<ObjectPool>("Items").AddTemplate("Item", 3);
         });
         SceneManager::Register(1, "Elsewhere", [] {});
-        Log::SetSink([this](ELogLevel, const std::string& line) { logs.push_back(line); });
+        logs.Record();
         game.LoadScene(0);
         pool = ObjectPool::Find("Items");
     }
-    void TearDown() override { Log::SetSink(nullptr); }
-    bool Logged(const std::string& part) const {
-        for (const auto& line : logs)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
 
     Testing::TestGame game;
-    std::vector<std::string> logs;
+    Testing::LogRecorder logs;
     ObjectPool* pool = nullptr;
 };
 
@@ -152,13 +147,13 @@ TEST_F(ObjectPools, TurningAboutZKeepsTheInstancesOtherAngles) {
 
 TEST_F(ObjectPools, UnknownTemplatesAndForeignObjectsAreLoggedAndHandledSafely) {
     EXPECT_EQ(pool->Spawn("NoSuchTemplate", {0, 0, 0}), nullptr);
-    EXPECT_TRUE(Logged("NoSuchTemplate"));
+    EXPECT_TRUE(logs.Contains("NoSuchTemplate"));
 
     SceneObject& stranger = SceneObject::Create("Stranger");
     EXPECT_FALSE(pool->Despawn(stranger));
     Ref<SceneObject> ref(stranger);
     ObjectPool::DespawnAny(stranger);
-    EXPECT_TRUE(Logged("no pool made Stranger"));
+    EXPECT_TRUE(logs.Contains("no pool made Stranger"));
     game.Step();
     EXPECT_FALSE(ref);
 }

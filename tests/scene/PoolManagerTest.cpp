@@ -7,6 +7,7 @@
 #include "platform/engine/Templates.h"
 #include "platform/engine/pool/ObjectPool.h"
 #include "scene/PoolManager.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/TestGame.h"
 
 using namespace Platform;
@@ -38,17 +39,11 @@ protected:
             SceneObject::Create("Pool").AddComponent<ObjectPool>("Scene").AddTemplate("Effect", 1);
         });
         SceneManager::Register(1, "WithoutPool", [] {});
-        Log::SetSink([this](ELogLevel, const std::string& line) { logs.push_back(line); });
-    }
-    void TearDown() override { Log::SetSink(nullptr); }
-    bool Logged(const std::string& part) const {
-        for (const auto& line : logs)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
+        logs.Record();
     }
 
     Testing::TestGame game;
-    std::vector<std::string> logs;
+    Testing::LogRecorder logs;
 };
 
 TEST_F(PoolManagerFront, EachOverloadPlacesTheInstanceAsAsked) {
@@ -106,20 +101,20 @@ TEST_F(PoolManagerFront, DespawnByNodeOrObjectRunsTheDeactivationHook) {
 TEST_F(PoolManagerFront, AnInstanceWithoutTheAskedComponentGoesBack) {
     game.LoadScene(0);
     EXPECT_EQ(PoolManager::Spawn<Unused>("Effect", nullptr), nullptr);
-    EXPECT_TRUE(Logged("has no"));
+    EXPECT_TRUE(logs.Contains("has no"));
     EXPECT_EQ(ObjectPool::Find("Scene")->SpawnedCount("Effect"), 0);
 }
 
 TEST_F(PoolManagerFront, WithoutAManagerOrAPoolNothingIsHandedOut) {
     game.LoadScene(1);
     EXPECT_EQ(PoolManager::Spawn<Marker>("Effect", nullptr), nullptr);
-    EXPECT_TRUE(Logged("PoolManager: none in the scene"));
+    EXPECT_TRUE(logs.Contains("PoolManager: none in the scene"));
 
-    logs.clear();
+    logs.Clear();
     SceneObject::Create("PoolManager").AddComponent<PoolManager>().poolName = "Missing";
     game.Step();
     EXPECT_EQ(PoolManager::Spawn<Marker>("Effect", Vector3{0, 0, 0}), nullptr);
-    EXPECT_TRUE(Logged("no pool is named \"Missing\""));
+    EXPECT_TRUE(logs.Contains("no pool is named \"Missing\""));
 }
 
 }  // namespace
