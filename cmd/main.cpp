@@ -37,7 +37,7 @@ void OnStopSignal(int) {
 }
 
 int StartIndex(const CakeDay::Options& o) {
-    if (o.scene.empty()) return 0;
+    if (o.scene.empty()) return CakeDay::DefaultStartScene();
     char* end = nullptr;
     long index = std::strtol(o.scene.c_str(), &end, 10);
     if (end && *end == '\0')
