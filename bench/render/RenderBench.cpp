@@ -9,18 +9,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <random>
 #include <string>
 #include <thread>
 
+#include "bench/BenchDisplay.h"
 #include "bench/BenchSupport.h"
 #include "platform/Capture.h"
 #include "platform/Screen.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -98,30 +97,12 @@ void BuildDecorationScene() {
     }
 }
 
-struct BenchWorld {
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<Sdl::Display> display;
-};
+using BenchWorld = Bench::DrawingWorld;
 
 BenchWorld& TheWorld() {
     static BenchWorld w = [] {
         BenchWorld made;
-        std::string dir =
-            (std::filesystem::temp_directory_path() / "cakeday-bench-render").string();
-        std::filesystem::remove_all(dir);
-        Files::SetDataDir(dir);
-        Log::SetLevel(ELogLevel::Warning);
-        made.engine = std::make_unique<Engine>();
-        Sdl::DisplayOptions o;
-        o.width = 1080;
-        o.height = 1920;
-        o.headless = true;
-        o.renderEveryFrame = true;
-        made.display = Sdl::Display::Open(o);
-        if (!made.display) {
-            std::fprintf(stderr, "no offscreen display\n");
-            std::exit(1);
-        }
+        Bench::OpenDrawingWorld(made, "cakeday-bench-render", ELogLevel::Warning);
         SceneManager::Register(0, "Decoration", BuildDecorationScene);
         made.engine->Start(0);
         for (int i = 0; i < 10; ++i) made.engine->Tick(kFrame);  // textures and glyphs loaded

@@ -9,16 +9,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "bench/BenchDisplay.h"
 #include "bench/BenchSupport.h"
 #include "data/GameStatic.h"
 #include "framework/Messenger.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/screen/DrawList.h"
 #include "platform/engine/screen/SceneDrawer.h"
@@ -41,9 +40,7 @@ using Game::EIngameState;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kToppings = 1000;
 
-struct BenchWorld {
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<Sdl::Display> display;
+struct BenchWorld : Bench::DrawingWorld {
     Game::GameManager* gm = nullptr;
 };
 
@@ -66,21 +63,7 @@ void Place(Game::GameManager& gm, int i) {
 BenchWorld& TheWorld() {
     static BenchWorld w = [] {
         BenchWorld made;
-        std::string dir = (std::filesystem::temp_directory_path() / "cakeday-bench-scene").string();
-        std::filesystem::remove_all(dir);
-        Files::SetDataDir(dir);
-        Log::SetLevel(ELogLevel::Error);
-        made.engine = std::make_unique<Engine>();
-        Sdl::DisplayOptions o;
-        o.width = 1080;
-        o.height = 1920;
-        o.headless = true;
-        o.renderEveryFrame = true;
-        made.display = Sdl::Display::Open(o);
-        if (!made.display) {
-            std::fprintf(stderr, "no offscreen display\n");
-            std::exit(1);
-        }
+        Bench::OpenDrawingWorld(made, "cakeday-bench-scene", ELogLevel::Error);
         Game::RegisterIngameScene(Game::BuildIngameToolsUI);
         Game::GameStatic::SetChoiseCakeID(3);
         made.engine->Start(Game::kIngameSceneIndex);
