@@ -38,6 +38,20 @@ std::vector<float> g_values(kTweens);
 
 std::shared_ptr<int> g_life = std::make_shared<int>(0);
 
+// Runs one frame of `frame` per benchmark iteration and keeps its mean cost under `name`.
+template <class Frame>
+void TimeFrames(benchmark::State& state, const std::string& name, Frame frame) {
+    long long frames = 0;
+    auto t0 = Clock::now();
+    for (auto _ : state) {
+        frame();
+        benchmark::DoNotOptimize(g_values.data());
+        ++frames;
+    }
+    auto ns = std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
+    g_nsPerFrame[name] = ns / static_cast<double>(frames);
+}
+
 void StartOurs(bool linked = false) {
     DOTween::Clear();
     DOTween::SetTweensCapacity(kTweens, 0);
@@ -52,30 +66,14 @@ void StartOurs(bool linked = false) {
 
 void BM_OursUpdate10k(benchmark::State& state) {
     StartOurs();
-    long long frames = 0;
-    auto t0 = Clock::now();
-    for (auto _ : state) {
-        DOTween::Update(EUpdateType::Normal, kFrame, kFrame);
-        benchmark::DoNotOptimize(g_values.data());
-        ++frames;
-    }
-    auto ns = std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
-    g_nsPerFrame["ours"] = ns / static_cast<double>(frames);
+    TimeFrames(state, "ours", [] { DOTween::Update(EUpdateType::Normal, kFrame, kFrame); });
     DOTween::Clear();
 }
 BENCHMARK(BM_OursUpdate10k);
 
 void BM_OursLinkedUpdate10k(benchmark::State& state) {
     StartOurs(true);
-    long long frames = 0;
-    auto t0 = Clock::now();
-    for (auto _ : state) {
-        DOTween::Update(EUpdateType::Normal, kFrame, kFrame);
-        benchmark::DoNotOptimize(g_values.data());
-        ++frames;
-    }
-    auto ns = std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
-    g_nsPerFrame["ours-linked"] = ns / static_cast<double>(frames);
+    TimeFrames(state, "ours-linked", [] { DOTween::Update(EUpdateType::Normal, kFrame, kFrame); });
     DOTween::Clear();
 }
 BENCHMARK(BM_OursLinkedUpdate10k);
@@ -96,15 +94,9 @@ std::vector<FloatTween> StartTweeny() {
 // tweeny advanced in milliseconds, each value stored by the caller (its cheapest use).
 void BM_TweenyUpdate10k(benchmark::State& state) {
     std::vector<FloatTween> tweens = StartTweeny();
-    long long frames = 0;
-    auto t0 = Clock::now();
-    for (auto _ : state) {
+    TimeFrames(state, "tweeny", [&] {
         for (int i = 0; i < kTweens; ++i) g_values[i] = tweens[i].step(16);
-        benchmark::DoNotOptimize(g_values.data());
-        ++frames;
-    }
-    auto ns = std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
-    g_nsPerFrame["tweeny"] = ns / static_cast<double>(frames);
+    });
 }
 BENCHMARK(BM_TweenyUpdate10k);
 
@@ -118,15 +110,9 @@ void BM_TweenyCallbackUpdate10k(benchmark::State& state) {
             return false;
         });
     }
-    long long frames = 0;
-    auto t0 = Clock::now();
-    for (auto _ : state) {
+    TimeFrames(state, "tweeny-callback", [&] {
         for (int i = 0; i < kTweens; ++i) tweens[i].step(16);
-        benchmark::DoNotOptimize(g_values.data());
-        ++frames;
-    }
-    auto ns = std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
-    g_nsPerFrame["tweeny-callback"] = ns / static_cast<double>(frames);
+    });
 }
 BENCHMARK(BM_TweenyCallbackUpdate10k);
 
