@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "devtools/scenes/DevSceneParts.h"
 #include "platform/Screen.h"
 #include "platform/engine/SceneObject.h"
 
@@ -55,16 +56,6 @@ SpriteRenderer& AddSprite(const std::string& name, const std::string& path, Vect
     return r;
 }
 
-RectNode& AddRect(const std::string& name, Node& parent, Vector2 anchor, Vector2 position,
-                  Vector2 size) {
-    SceneObject& o = SceneObject::CreateUI(name, &parent);
-    RectNode& r = *o.GetRectNode();
-    r.SetAnchors(anchor, anchor);
-    r.SetAnchoredPosition(position);
-    r.SetSizeDelta(size);
-    return r;
-}
-
 Image& AddImage(const std::string& name, Node& parent, Vector2 anchor, Vector2 position,
                 Vector2 size, const std::string& sprite) {
     RectNode& r = AddRect(name, parent, anchor, position, size);
@@ -87,12 +78,7 @@ Text& AddCanvasText(const std::string& name, Node& parent, Vector2 anchor, Vecto
 
 void BuildGalleryScene() {
     // World: a camera 20 units tall over a background, a cake and toppings.
-    SceneObject& camObject = SceneObject::Create("Main Camera");
-    camObject.SetTag(Camera::kMainCameraTag);
-    camObject.GetNode().SetLocalPosition({0, 0, -10});
-    auto& cam = camObject.AddComponent<Camera>();
-    cam.SetOrthographicSize(10);
-    cam.SetBackgroundColor(Color::FromHex(0xFDEFF4));
+    AddMainCamera(10, Color::FromHex(0xFDEFF4));
 
     AddSprite("Background", "art/bg/bg_02.png", {0, 0, 0}, 1, 0, 0)
         .SetSortingLayerName("Background");
@@ -131,10 +117,7 @@ void BuildGalleryScene() {
     bent.AddComponent<ArcText>().radius = 5;
 
     // Interface: a canvas with a scaler, a top bar, fills, a mask and a fade group.
-    SceneObject& canvasObject = SceneObject::CreateUI("Canvas");
-    canvasObject.AddComponent<Canvas>();
-    canvasObject.AddComponent<CanvasScaler>().SetMatchWidthOrHeight(0.5f);
-    RectNode& root = *canvasObject.GetRectNode();
+    RectNode& root = AddScaledCanvas();
 
     AddImage("Top Bar", root, {0.5f, 1}, {0, -110}, {1000, 180}, "art/ui/panel.png")
         .SetType(EImageType::Sliced);

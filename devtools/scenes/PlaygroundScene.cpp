@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "devtools/scenes/DevSceneParts.h"
 #include "platform/Screen.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/physics/BoxCollider2D.h"
@@ -22,16 +23,6 @@ const Color kInk = Color::FromHex(0x5B3A29);
 const Color kPink = Color::FromHex(0xF7A1C4);
 const Color kMint = Color::FromHex(0xA8E6CF);
 const Color kCream = Color::FromHex(0xFFF6E9);
-
-RectNode& AddRect(const std::string& name, Node& parent, Vector2 anchor, Vector2 position,
-                  Vector2 size) {
-    SceneObject& o = SceneObject::CreateUI(name, &parent);
-    RectNode& r = *o.GetRectNode();
-    r.SetAnchors(anchor, anchor);
-    r.SetAnchoredPosition(position);
-    r.SetSizeDelta(size);
-    return r;
-}
 
 Image& AddImage(RectNode& r, const std::string& sprite, Color color = Color::White()) {
     auto& image = r.Object().AddComponent<Image>();
@@ -120,26 +111,18 @@ void AddItem(const std::string& name, const std::string& sprite, Vector3 at, flo
 }  // namespace
 
 void BuildPlaygroundScene() {
-    SceneObject& camObject = SceneObject::Create("Main Camera");
-    camObject.SetTag(Camera::kMainCameraTag);
-    camObject.GetNode().SetLocalPosition({0, 0, -10});
-    auto& cam = camObject.AddComponent<Camera>();
-    cam.SetOrthographicSize(10);
-    cam.SetBackgroundColor(Color::FromHex(0xFDEFF4));
+    AddMainCamera(10, Color::FromHex(0xFDEFF4));
 
     AddItem("Item A", "art/toppings/g0_01.png", {-2.2f, -1.2f, 0}, 0.85f, 10);
     AddItem("Item B", "art/toppings/g0_03.png", {2.2f, -1.0f, 0}, 0.85f, 11);
 
-    SceneObject& canvasObject = SceneObject::CreateUI("Canvas");
-    canvasObject.AddComponent<Canvas>();
-    canvasObject.AddComponent<CanvasScaler>().SetMatchWidthOrHeight(0.5f);
-    RectNode& root = *canvasObject.GetRectNode();
+    RectNode& root = AddScaledCanvas();
 
     RectNode& bar = AddRect("Top Bar", root, {0.5f, 1}, {0, -110}, {1040, 180});
     AddImage(bar, "art/ui/panel.png");
     Text& status = AddLabel(bar, "Playground", 60);
 
-    auto& rows = canvasObject.AddComponent<PlaygroundRows>();
+    auto& rows = root.Object().AddComponent<PlaygroundRows>();
     rows.status = &status;
 
     Button& pink =
