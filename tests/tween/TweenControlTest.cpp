@@ -9,13 +9,7 @@
 namespace Platform::TweenTests {
 namespace {
 
-class ControlTest : public TweenTest {
-protected:
-    Tweener* Linear(float& v, float to, float duration) {
-        return DOTween::To([&v] { return v; }, [&v](float x) { v = x; }, to, duration)
-            ->SetEase(EEase::Linear);
-    }
-};
+class ControlTest : public TweenTest {};
 
 TEST_F(ControlTest, PauseStopsTimeAndPlayResumesWithOnPlay) {
     float x = 0;

@@ -11,13 +11,7 @@
 namespace Platform::TweenTests {
 namespace {
 
-class LaneTest : public TweenTest {
-protected:
-    Tweener* Linear(float& v, float to, float duration) {
-        return DOTween::To([&v] { return v; }, [&v](float x) { v = x; }, to, duration)
-            ->SetEase(EEase::Linear);
-    }
-};
+class LaneTest : public TweenTest {};
 
 TEST_F(LaneTest, ChangesToARunningTweenTakeEffectOnTheNextFrame) {
     struct Case {

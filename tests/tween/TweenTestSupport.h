@@ -23,6 +23,11 @@ protected:
     void Steps(int n, float dt, EUpdateType type = EUpdateType::Normal) {
         for (int i = 0; i < n; ++i) Step(dt, type);
     }
+    // A linear tween of `v` to `to` over `duration` seconds.
+    Tweener* Linear(float& v, float to, float duration) {
+        return DOTween::To([&v] { return v; }, [&v](float x) { v = x; }, to, duration)
+            ->SetEase(EEase::Linear);
+    }
 
     int frame = 0;
     double time = 0;
