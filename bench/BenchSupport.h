@@ -1,9 +1,12 @@
-// Shared by the benchmark programs: a heap-allocation counter and the goal-line printer.
+// Shared by the benchmark programs: a heap-allocation counter, wall-clock timing helpers and
+// the goal-line printer.
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <string>
 
@@ -14,6 +17,19 @@ namespace Bench {
 inline std::atomic<long long>& Allocations() {
     static std::atomic<long long> count{0};
     return count;
+}
+
+// Milliseconds of wall-clock time since `start`.
+inline double MsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+// Mean milliseconds of `runs` calls of `f`, timed together.
+inline double MeanMs(const std::function<void()>& f, int runs) {
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < runs; ++i) f();
+    return MsSince(start) / runs;
 }
 
 // Prints "goal: <metric> = <value> <unit> (target <op> <target>)".

@@ -32,6 +32,8 @@
 namespace {
 
 using namespace Platform;
+using Bench::MeanMs;
+using Bench::MsSince;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
@@ -112,10 +114,6 @@ BenchWorld& TheWorld() {
 }
 
 double g_frameMs = 0, g_captureMs = 0, g_encodeMs = 0, g_maxFrameDuringEncodeMs = 0;
-
-double MsSince(std::chrono::steady_clock::time_point t) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
-}
 
 // A frame: update, then build and submit the draw list and present (the render hook). The
 // software GPU then finishes the frame outside the timing, as a GPU does within a frame period;
@@ -209,12 +207,6 @@ void CaptureWhileRunning(BenchWorld& w, double& worstFrameMs, double& captureMs)
         }
     }
     captureMs = total / shots;
-}
-
-double MeanMs(const std::function<void()>& f, int runs) {
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < runs; ++i) f();
-    return MsSince(start) / runs;
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 namespace {
 
 using namespace Platform;
+using Bench::MeanMs;
 using Game::EIngameState;
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -124,14 +125,6 @@ void BM_ChangeGameState(benchmark::State& state) {
         static_cast<double>(Messenger::ListenerCount(GameEvent::ChangeGameState));
 }
 BENCHMARK(BM_ChangeGameState)->Unit(benchmark::kMicrosecond);
-
-double MeanMs(const std::function<void()>& f, int runs) {
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < runs; ++i) f();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-               .count() /
-           runs;
-}
 
 }  // namespace
 
