@@ -32,9 +32,7 @@ std::string Usage() {
            "  --cake ID             the cake the Ingame scene opens with (default 1)\n"
            "  --window WxH          window size in points (default 540x960)\n"
            "  --screenshot FILE     write the last frame as PNG when the run ends\n"
-           "  --autoplay            play a scripted session and print the finished picture's path\n"
            "  --remote-config FILE  remote configuration values (JSON)\n"
-           "  --offline             behave as if there were no internet connection\n"
            "  --skip-tutorial       mark every first-run tutorial step done (all tool tabs show)\n"
            "  --log-level LEVEL     debug, info, warning, error or none (default info)\n"
            "  --help                this text\n";
@@ -55,10 +53,6 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         std::string v;
         if (a == "--headless") {
             o.headless = true;
-        } else if (a == "--autoplay") {
-            o.autoplay = true;
-        } else if (a == "--offline") {
-            o.offline = true;
         } else if (a == "--skip-tutorial") {
             o.skipTutorial = true;
         } else if (a == "--data-dir") {

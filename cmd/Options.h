@@ -16,9 +16,7 @@ struct Options {
     int windowWidth = 540, windowHeight = 960;
     std::string screenshot;
     int cakeId = 1;
-    bool autoplay = false;
     std::string remoteConfig;
-    bool offline = false;
     bool skipTutorial = false;
 };
 
