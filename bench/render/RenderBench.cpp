@@ -1,7 +1,8 @@
 // Frame and capture costs of a decoration-like scene on the offscreen renderer: 1,000 sprites
 // over a cake and 50 interface controls. Measures the main thread's time per frame (update and
-// draw submission), the main-thread cost of a 1080×1920 capture (draw and read back), the
-// encode time of that picture on one core, and the longest frame while a capture encodes.
+// draw submission), the main-thread cost of a 1080×1920 capture (its draw list and picture
+// copies; a worker draws it), the encode time of that picture on one core, and the longest
+// frame while a capture is drawn and encoded.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "platform/Capture.h"
 #include "platform/Screen.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
@@ -28,6 +30,7 @@
 #include "platform/sdl/PngCodec.h"
 #include "platform/sdl/SdlCapture.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SoftwareRasterizer.h"
 
 namespace {
 
@@ -142,7 +145,8 @@ void BM_BuildDrawList(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMillisecond);
 
-// The main thread's part of a capture: draw the camera's view offscreen and read it back.
+// The screen renderer's offscreen draw and read-back of the camera's view (screenshots use it;
+// captures no longer do).
 void BM_CaptureReadback(benchmark::State& state) {
     BenchWorld& w = TheWorld();
     DrawList list;
@@ -189,9 +193,9 @@ FrameCost TimedFrame(BenchWorld& w) {
     return cost;
 }
 
-// Captures while the game runs: the main-thread cost of the frame that draws and reads the
-// picture back (over a plain frame), and the longest frame while the worker then encodes and
-// writes it.
+// Captures while the game runs: the main-thread cost of the frame that starts the capture
+// (over a plain frame), and the longest frame while the worker then draws, encodes and writes
+// it.
 void CaptureWhileRunning(BenchWorld& w, double& worstFrameMs, double& captureMs) {
     worstFrameMs = 0;
     double total = 0;
@@ -200,7 +204,7 @@ void CaptureWhileRunning(BenchWorld& w, double& worstFrameMs, double& captureMs)
         double plain = TimedFrame(w).wallMs;
         Capture::CaptureCamera(*Camera::Main(), 1080, 1920,
                                "bench/capture" + std::to_string(shot) + ".png");
-        total += TimedFrame(w).wallMs - plain;  // the frame that reads the picture back
+        total += TimedFrame(w).wallMs - plain;  // the frame that builds the capture's list
         for (int i = 0; i < 1000 && Capture::Pending() > 0; ++i) {
             worstFrameMs = std::max(worstFrameMs, TimedFrame(w).wallMs);
             if (Capture::Pending() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -248,13 +252,25 @@ int main(int argc, char** argv) {
         },
         10);
 
+    // The same drawing with no frames running beside it.
+    Sdl::SoftwareRasterizer rasterizer(Sprites::Placeholder()->texture.pixels);
+    std::string rasterError;
+    SceneDrawer::BuildCamera(list, *Camera::Main(), {1080, 1920});
+    rasterizer.Render(list, Files::AssetDir(), pixels, rasterError);  // loads the pictures
+    double rasterAloneMs =
+        MeanMs([&] { rasterizer.Render(list, Files::AssetDir(), pixels, rasterError); }, 5);
+
     std::printf("peer: sprites in the scene = %zu\n", SpriteRenderer::All().size());
     std::printf("peer: renderer = %s\n", w.display->DriverName().c_str());
     std::printf("peer: capture PNG size = %.3g MB\n", png.size() / 1e6);
     std::printf("peer: main-thread wall time per frame (GPU idle at start) = %.3g ms\n",
                 frameWall / frames);
     std::printf("peer: frame including the software GPU's rasterisation = %.3g ms\n", rasterMs);
-    std::printf("peer: capture draw + read-back alone = %.3g ms\n", syncCaptureMs);
+    std::printf("peer: screen renderer's offscreen draw + read-back (screenshots) = %.3g ms\n",
+                syncCaptureMs);
+    std::printf("peer: worker's software drawing of a 1080x1920 capture = %.3g ms\n",
+                w.display->Captures().LastRasterMs());
+    std::printf("peer: software drawing of that capture alone = %.3g ms\n", rasterAloneMs);
     Bench::PrintGoal("main-thread CPU per frame (update + draw submission) at 1,000 sprites",
                      g_frameMs, "ms", "<", 4);
     Bench::PrintGoal("main-thread cost of a 1080x1920 capture", g_captureMs, "ms", "<", 8);

@@ -1,5 +1,6 @@
-// Captures: read back on the main thread, encode and write on one worker, announce on the
-// main thread. The worker never logs (the log is main-thread only); it hands its errors back.
+// Captures: draw list built on the main thread, drawn, encoded and written on one worker,
+// announced on the main thread. The worker never logs (the log is main-thread only); it hands
+// its errors back.
 #include "platform/sdl/SdlCapture.h"
 
 #include <chrono>
@@ -9,8 +10,9 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/screen/SceneDrawer.h"
 #include "platform/engine/screen/Screen.h"
+#include "platform/engine/screen/Sprite.h"
 #include "platform/sdl/PngCodec.h"
-#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SoftwareRasterizer.h"
 
 namespace Platform::Sdl {
 
@@ -21,8 +23,10 @@ double MsSince(std::chrono::steady_clock::time_point start) {
 }
 }  // namespace
 
-SdlCapture::SdlCapture(SdlRenderer& r) : renderer(r) {
-    worker = std::thread([this] { WorkerLoop(); });
+SdlCapture::SdlCapture(SdlRenderer&) {
+    // The placeholder is made here: the worker must not touch the sprite registry.
+    worker = std::thread(
+        [this, placeholder = Sprites::Placeholder()->texture.pixels] { WorkerLoop(placeholder); });
 }
 
 SdlCapture::~SdlCapture() {
@@ -50,9 +54,37 @@ int SdlCapture::Pending() const {
     return static_cast<int>(queued.size()) + busy;
 }
 
+double SdlCapture::LastRasterMs() const {
+    std::lock_guard lock(mutex);
+    return rasterMs;
+}
+
 double SdlCapture::LastEncodeMs() const {
     std::lock_guard lock(mutex);
     return encodeMs;
+}
+
+void SdlCapture::FreezePictures(DrawList& list) {
+    for (auto it = frozen.begin(); it != frozen.end();) {
+        if (it->second.owner.expired())
+            it = frozen.erase(it);
+        else
+            ++it;
+    }
+    for (DrawCommand& cmd : list.commands) {
+        if (cmd.kind != DrawCommand::EKind::Triangles || !cmd.texture.path.empty() ||
+            !cmd.texture.pixels)
+            continue;
+        const std::shared_ptr<const PixelImage>& live = cmd.texture.pixels;
+        Frozen& f = frozen[live.get()];
+        // The same address may belong to a new picture once the old one died.
+        if (!f.copy || f.owner.lock() != live || f.version != live->version) {
+            f.owner = live;
+            f.version = live->version;
+            f.copy = std::make_shared<const PixelImage>(*live);
+        }
+        cmd.texture.pixels = f.copy;
+    }
 }
 
 void SdlCapture::RenderQueued() {
@@ -61,7 +93,6 @@ void SdlCapture::RenderQueued() {
     jobs.swap(queued);
     for (Job& job : jobs) {
         auto start = std::chrono::steady_clock::now();
-        bool ok;
         if (job.request.camera) {
             const Camera* camera = job.camera.Get();
             if (!camera) {
@@ -70,26 +101,31 @@ void SdlCapture::RenderQueued() {
             }
             Vector2 size{static_cast<float>(job.request.width),
                          static_cast<float>(job.request.height)};
-            SceneDrawer::BuildCamera(list, *camera, size);
+            SceneDrawer::BuildCamera(job.list, *camera, size);
         } else {
-            SceneDrawer::BuildScreen(list, Screen::Size());
+            SceneDrawer::BuildScreen(job.list, Screen::Size());
         }
-        ok = renderer.RenderToPixels(list, job.pixels);
-        lastReadbackMs = MsSince(start);
-        if (!ok) {
-            Log::Error("capture " + std::to_string(job.id) + " failed: cannot read the picture");
+        if (job.list.targetSize.x < 1 || job.list.targetSize.y < 1) {
+            lastMainThreadMs = MsSince(start);
+            Log::Error("capture " + std::to_string(job.id) + " failed: the picture has no size");
             continue;
         }
+        FreezePictures(job.list);
+        job.assetDir = Files::AssetDir();
         {
             std::lock_guard lock(mutex);
             ++busy;
             encoding.push_back(std::move(job));
         }
         wake.notify_one();
+        lastMainThreadMs = MsSince(start);
     }
 }
 
-void SdlCapture::WorkerLoop() {
+void SdlCapture::WorkerLoop(std::shared_ptr<const PixelImage> placeholder) {
+    // Made and used on this thread only, with the pictures it loads.
+    SoftwareRasterizer rasterizer(std::move(placeholder));
+    PixelImage pixels;
     for (;;) {
         Job job;
         {
@@ -104,15 +140,24 @@ void SdlCapture::WorkerLoop() {
         result.id = job.id;
         result.relativePath = job.request.relativePath;
         result.fullPath = job.fullPath;
+        std::string drawError;
+        bool drawn = rasterizer.Render(job.list, job.assetDir, pixels, drawError);
+        result.problems = rasterizer.TakeProblems();
+        // The frozen pictures go back to the main thread's keeping as soon as possible.
+        job.list = {};
+        double drawMs = MsSince(start);
+        start = std::chrono::steady_clock::now();
         std::vector<std::uint8_t> png;
         // The folder is checked here so that the expected failure (a folder that cannot be
         // made) is reported back rather than logged from this thread.
         std::error_code ec;
         std::filesystem::path parent = std::filesystem::path(job.fullPath).parent_path();
-        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-        if (ec || (!parent.empty() && !std::filesystem::is_directory(parent, ec))) {
+        if (drawn && !parent.empty()) std::filesystem::create_directories(parent, ec);
+        if (!drawn) {
+            result.error = drawError;
+        } else if (ec || (!parent.empty() && !std::filesystem::is_directory(parent, ec))) {
             result.error = "cannot make the folder " + parent.string();
-        } else if (!PngCodec::Encode(job.pixels, png)) {
+        } else if (!PngCodec::Encode(pixels, png)) {
             result.error = "cannot encode the picture";
         } else if (!Files::WriteAtomic(job.fullPath, png.data(), png.size())) {
             result.error = "cannot write the file";
@@ -122,6 +167,7 @@ void SdlCapture::WorkerLoop() {
         double ms = MsSince(start);
         {
             std::lock_guard lock(mutex);
+            rasterMs = drawMs;
             encodeMs = ms;
             finished.push_back(std::move(result));
         }
@@ -137,6 +183,7 @@ void SdlCapture::DeliverFinished() {
         busy -= static_cast<int>(done.size());
     }
     for (const Result& r : done) {
+        for (const std::string& line : r.problems) Log::Error(line);
         if (!r.ok) {
             Log::Error("capture " + std::to_string(r.id) + " to " + r.fullPath +
                        " failed: " + r.error);

@@ -1,12 +1,15 @@
-// The capture service on the SDL renderer. Start() queues a job; in the frame's render phase
-// (after every update, so the picture shows the finished frame) it draws the view into an
-// offscreen target and reads the pixels back on the main thread, then a worker thread encodes
-// the PNG and writes it with Files::WriteAtomic. Finished jobs are collected at the end of a
-// frame and announced on Capture::ExportSuccess, once each; failures are logged only.
+// The capture service. Start() queues a job; in the frame's render phase (after every update,
+// so the picture shows the finished frame) the main thread only builds the view's draw list and
+// freezes copies of the in-memory pictures it names. A worker thread then draws it with the
+// software rasteriser, encodes the PNG and writes it with Files::WriteAtomic. Finished jobs are
+// collected at the end of a frame and announced on Capture::ExportSuccess, once each; failures
+// are logged only.
 #pragma once
 
 #include <condition_variable>
 #include <deque>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -23,22 +26,27 @@ class SdlRenderer;
 
 class SdlCapture : public ICaptureService {
 public:
-    explicit SdlCapture(SdlRenderer& renderer);
+    // The screen's renderer is not drawn on: captures have their own software renderer, so
+    // they never wait for the screen's drawing to finish.
+    explicit SdlCapture(SdlRenderer& screenRenderer);
     // Finishes writing every queued picture before it returns.
     ~SdlCapture() override;
 
     int Start(const CaptureRequest& request) override;
     int Pending() const override;
 
-    // Main thread: renders and reads back the queued jobs (render phase).
+    // Main thread: builds the queued jobs' draw lists and hands them to the worker (render
+    // phase).
     void RenderQueued();
     // Main thread: announces finished pictures and logs failed ones (end of frame).
     void DeliverFinished();
     // Blocks until the worker has nothing left (tests, shutdown), then delivers.
     void Flush();
 
-    // Main-thread cost of the last read-back in milliseconds (draw + read pixels).
-    double LastReadbackMs() const { return lastReadbackMs; }
+    // Main-thread cost of the last capture in milliseconds (draw list and picture copies).
+    double LastMainThreadMs() const { return lastMainThreadMs; }
+    // The worker's time for the last picture: drawing, and encoding with writing.
+    double LastRasterMs() const;
     double LastEncodeMs() const;
 
 private:
@@ -46,28 +54,37 @@ private:
         int id = 0;
         CaptureRequest request;
         Ref<const Camera> camera;  // the request's camera, or none for the whole screen
-        std::string fullPath;
-        PixelImage pixels;
+        std::string fullPath, assetDir;
+        DrawList list;  // names only frozen in-memory pictures
     };
     struct Result {
         int id = 0;
         std::string relativePath, fullPath, error;
+        std::vector<std::string> problems;  // pictures the worker could not load
         bool ok = false;
     };
-    void WorkerLoop();
+    // A copy of an in-memory picture at one version, shared read-only with the worker.
+    struct Frozen {
+        std::weak_ptr<const PixelImage> owner;
+        int version = 0;
+        std::shared_ptr<const PixelImage> copy;
+    };
+    // Main thread: points the list's in-memory pictures at frozen copies (made again only
+    // when a picture changed), so the worker never reads pixels the game may be changing.
+    void FreezePictures(DrawList& list);
+    void WorkerLoop(std::shared_ptr<const PixelImage> placeholder);
 
-    SdlRenderer& renderer;
-    DrawList list;
-    std::vector<Job> queued;  // waiting for the render phase (main thread only)
+    std::vector<Job> queued;                     // waiting for the render phase (main thread only)
+    std::map<const PixelImage*, Frozen> frozen;  // main thread only
     int nextId = 0;
-    double lastReadbackMs = 0;
+    double lastMainThreadMs = 0;
 
     mutable std::mutex mutex;
     std::condition_variable wake, idle;
     std::deque<Job> encoding;
     std::vector<Result> finished;
     int busy = 0;  // jobs handed to the worker and not yet delivered
-    double encodeMs = 0;
+    double encodeMs = 0, rasterMs = 0;
     bool stopping = false;
     std::thread worker;
 };

@@ -1,9 +1,13 @@
 // Captures: a camera's view written as PNG under the data folder and announced once on the
-// main thread; a destination that cannot be written announces nothing and the game goes on.
+// main thread; a destination that cannot be written announces nothing and the game goes on;
+// the picture, drawn off the main thread, looks like the frame on the screen.
 #include "tests/sdl/ScreenFixture.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -83,6 +87,74 @@ TEST_F(CaptureTest, WritesThePictureAndNotifiesOnceOnTheMainThread) {
     ASSERT_TRUE(Sdl::PngCodec::DecodeFile(Files::DataPath("pictures/screen.png"), png));
     EXPECT_EQ(png.width, 120);
     EXPECT_EQ(png.height, 160);
+}
+
+TEST_F(CaptureTest, PictureMatchesTheScreenAtSampledPoints) {
+    // Over the red square: art turned and tinted half-transparent, then interface on top of it:
+    // text, a sliced picture seen through a mask, and a half-transparent plain image.
+    SceneObject& topping = SceneObject::Create("Topping");
+    topping.GetNode().SetLocalPosition({0.25f, 0.35f, 0});
+    topping.GetNode().SetLocalEulerAngles({0, 0, 30});
+    topping.GetNode().SetLocalScale({0.3f, 0.3f, 1});
+    auto& art = topping.AddComponent<SpriteRenderer>();
+    art.SetSprite("art/toppings/g0_01.png");
+    art.SetColor({1, 0.8f, 0.6f, 0.7f});
+    art.SetSortingOrder(5);
+    RectNode& root = AddCanvas();
+    auto& text = AddRect("Label", root, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {1000, 300})
+                     .Object()
+                     .AddComponent<Text>();
+    text.SetString("Cake 12!");
+    text.SetFontSize(200);
+    text.SetColor(Color::FromHex(0x226644));
+    RectNode& window = AddRect("Window", root, {0, 1}, {0, 1}, {0, 1}, {40, -40}, {420, 300});
+    window.Object().AddComponent<Mask>();
+    auto& button = AddRect("Button", window, {0, 1}, {0, 1}, {0, 1}, {-100, 60}, {800, 500})
+                       .Object()
+                       .AddComponent<Image>();
+    button.SetSprite("art/ui/button.png");
+    button.SetType(EImageType::Sliced);
+    AddRect("Veil", root, {1, 1}, {1, 1}, {1, 1}, {-30, -400}, {500, 400})
+        .Object()
+        .AddComponent<Image>()
+        .SetColor({1, 1, 0.5f, 0.5f});
+    game.Step();
+
+    PixelImage screen = Render();
+    Capture::CaptureScreen("pictures/same.png");
+    RunUntilDone();
+    ASSERT_EQ(notices.size(), 1u);
+    PixelImage picture;
+    ASSERT_TRUE(Sdl::PngCodec::DecodeFile(Files::DataPath("pictures/same.png"), picture));
+    ASSERT_EQ(picture.width, screen.width);
+    ASSERT_EQ(picture.height, screen.height);
+
+    // Every other pixel: the largest channel difference at each point. Edges of turned art and
+    // glyphs may round a little differently from the GPU; nothing may be out of place.
+    int worst = 0, off = 0, points = 0;
+    std::string worstAt;
+    std::vector<Rgba> seen;
+    for (int y = 0; y < screen.height; y += 2)
+        for (int x = 0; x < screen.width; x += 2) {
+            Rgba a = PixelAt(screen, x, y), b = PixelAt(picture, x, y);
+            int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            if (d > worst) {
+                worst = d;
+                std::ostringstream where;
+                where << x << "," << y << ": screen " << a << ", capture " << b;
+                worstAt = where.str();
+            }
+            off += d > 4;
+            ++points;
+            bool known = std::any_of(seen.begin(), seen.end(), [&](Rgba s) {
+                return std::abs(s.r - a.r) + std::abs(s.g - a.g) + std::abs(s.b - a.b) < 30;
+            });
+            if (!known) seen.push_back(a);
+        }
+    EXPECT_LE(worst, 24) << "the worst point, at " << worstAt;
+    EXPECT_LE(off * 100, points) << off << " of " << points << " points differ; the worst at "
+                                 << worstAt;
+    EXPECT_GE(seen.size(), 6u) << "the scene shows too little to compare";
 }
 
 TEST_F(CaptureTest, UnwritableDestinationNotifiesNothingAndTheGameGoesOn) {
