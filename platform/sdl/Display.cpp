@@ -104,7 +104,7 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(d->sdlRenderer, &info) == 0) d->driverName = info.name;
     d->renderer = std::make_unique<SdlRenderer>(d->sdlRenderer);
-    d->capture = std::make_unique<SdlCapture>(*d->renderer);
+    d->capture = std::make_unique<SdlCapture>();
     SdlFonts::Install();
     Capture::SetService(d->capture.get());
     g_current = d.get();

@@ -23,7 +23,7 @@ double MsSince(std::chrono::steady_clock::time_point start) {
 }
 }  // namespace
 
-SdlCapture::SdlCapture(SdlRenderer&) {
+SdlCapture::SdlCapture() {
     // The placeholder is made here: the worker must not touch the sprite registry.
     worker = std::thread(
         [this, placeholder = Sprites::Placeholder()->texture.pixels] { WorkerLoop(placeholder); });

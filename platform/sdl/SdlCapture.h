@@ -22,13 +22,11 @@
 
 namespace Platform::Sdl {
 
-class SdlRenderer;
-
 class SdlCapture : public ICaptureService {
 public:
-    // The screen's renderer is not drawn on: captures have their own software renderer, so
-    // they never wait for the screen's drawing to finish.
-    explicit SdlCapture(SdlRenderer& screenRenderer);
+    // Captures do not draw on the screen's renderer: they have their own rasteriser on the
+    // worker, so they never wait for the screen's drawing to finish.
+    SdlCapture();
     // Finishes writing every queued picture before it returns.
     ~SdlCapture() override;
 
