@@ -31,15 +31,6 @@ double BytesPerSecond(int frequency, SDL_AudioFormat format, int channels) {
     return static_cast<double>(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
 }
 
-// Lives in the engine's frame hook; when the engine drops its hooks, the facility learns that
-// it has to attach again to the next engine.
-struct HookGuard {
-    std::shared_ptr<bool> attached;
-    ~HookGuard() {
-        if (attached) *attached = false;
-    }
-};
-
 }  // namespace
 
 SdlAudio& SdlAudio::Get() {
@@ -131,15 +122,12 @@ void SdlAudio::EnsureReady() {
 }
 
 void SdlAudio::AttachToEngine() {
-    if (_attached && *_attached) return;
     Engine* engine = Engine::TryCurrent();
-    if (!engine) return;
-    auto attached = std::make_shared<bool>(true);
-    auto guard = std::make_shared<HookGuard>();
-    guard->attached = attached;
-    engine->AddPhaseHook(EFramePhase::EndOfFrame,
-                         [guard](float, float unscaledDt) { SdlAudio::Get().Update(unscaledDt); });
-    _attached = attached;
+    static const int key = 0;
+    if (engine)
+        engine->AddPhaseHookOnce(&key, EFramePhase::EndOfFrame, [](float, float unscaledDt) {
+            SdlAudio::Get().Update(unscaledDt);
+        });
 }
 
 bool SdlAudio::LoadClip(const std::string& path, Clip& out) const {

@@ -109,9 +109,6 @@ private:
     std::map<std::string, Player> _players;
     float _soundVolume = 1;
     std::minstd_rand _random{std::random_device{}()};
-    // Set while the frame hook is installed in a running engine; the hook clears it when the
-    // engine drops it.
-    std::shared_ptr<bool> _attached;
 };
 
 }  // namespace Platform

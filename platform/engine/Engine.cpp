@@ -57,6 +57,14 @@ int Engine::AddPhaseHook(EFramePhase phase, std::function<void(float, float)> ho
     return id;
 }
 
+bool Engine::AddPhaseHookOnce(const void* key, EFramePhase phase,
+                              std::function<void(float, float)> hook) {
+    for (auto& h : _hooks)
+        if (h.key == key) return false;
+    _hooks.push_back({++_nextHook, phase, std::move(hook), key});
+    return true;
+}
+
 void Engine::RemovePhaseHook(int id) {
     std::erase_if(_hooks, [id](const Hook& h) { return h.id == id; });
 }

@@ -46,6 +46,11 @@ public:
 
     // Called with (scaledDt, unscaledDt) during the given phase of every frame.
     int AddPhaseHook(EFramePhase phase, std::function<void(float, float)> hook);
+    // The same, unless a hook with this key is already on this engine; true when it was added.
+    // A process-wide service calls it whenever it is used, to attach itself once to whichever
+    // engine is running (a new engine has no hooks, so it is attached afresh).
+    bool AddPhaseHookOnce(const void* key, EFramePhase phase,
+                          std::function<void(float, float)> hook);
     void RemovePhaseHook(int id);
 
     // App lifecycle, as the window or device reports it. Each is delivered to every active
@@ -72,6 +77,7 @@ private:
         int id;
         EFramePhase phase;
         std::function<void(float, float)> fn;
+        const void* key = nullptr;
     };
     std::vector<Hook> _hooks;
     int _nextHook = 0;

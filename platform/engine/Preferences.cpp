@@ -90,7 +90,6 @@ struct State {
     PreferenceStore store;
     std::string path;  // the file the store was read from; empty before the first access
     bool dirty = false;
-    Engine* hookedEngine = nullptr;
 };
 State& S() {
     static State s;
@@ -116,27 +115,24 @@ void Load(State& s) {
 
 // Flushing hangs off the running engine: at the end of every frame, and when the app quits.
 // The guard lives in the engine's hook list, so it goes when the engine goes: it then writes
-// what is still pending and forgets the engine, so a later engine (even at the same address)
-// is hooked afresh.
-struct EngineGuard {
-    Engine* engine = nullptr;
-    ~EngineGuard() {
-        State& s = S();
-        if (s.hookedEngine != engine) return;
-        s.hookedEngine = nullptr;
-        if (s.dirty) Preferences::Save();
+// what is still pending.
+struct PendingWriteGuard {
+    bool armed = false;  // only the guard of the hook the engine kept
+    ~PendingWriteGuard() {
+        if (armed && S().dirty) Preferences::Save();
     }
 };
 
-void HookEngine(State& s) {
+void HookEngine() {
     Engine* engine = Engine::TryCurrent();
-    if (!engine || engine == s.hookedEngine) return;
-    s.hookedEngine = engine;
-    auto guard = std::make_shared<EngineGuard>();
-    guard->engine = engine;
-    engine->AddPhaseHook(EFramePhase::EndOfFrame, [guard](float, float) {
-        if (S().dirty) Preferences::Save();
-    });
+    if (!engine) return;
+    static const int key = 0;
+    auto guard = std::make_shared<PendingWriteGuard>();
+    if (!engine->AddPhaseHookOnce(&key, EFramePhase::EndOfFrame, [guard](float, float) {
+            if (S().dirty) Preferences::Save();
+        }))
+        return;
+    guard->armed = true;
     engine->applicationQuit.Connect([] {
         if (S().dirty) Preferences::Save();
     });
@@ -149,7 +145,7 @@ PreferenceStore& Preferences::Store() {
         if (s.dirty && !s.path.empty()) Save();
         Load(s);
     }
-    HookEngine(s);
+    HookEngine();
     return s.store;
 }
 

@@ -106,3 +106,22 @@ TEST_F(Scenes, StartupHooksRunBeforeTheFirstScene) {
 }
 
 }  // namespace
+
+// A process-wide service attaches itself once to whichever engine runs, and afresh to the next.
+TEST(PhaseHooks, AKeyedHookIsAddedOncePerEngine) {
+    static const int key = 0;
+    int calls = 0;
+    {
+        Testing::TestGame game;
+        SceneManager::Register(0, "Empty", [] {});
+        game.LoadScene(0);
+        EXPECT_TRUE(game.Engine().AddPhaseHookOnce(&key, EFramePhase::EndOfFrame,
+                                                   [&](float, float) { ++calls; }));
+        EXPECT_FALSE(game.Engine().AddPhaseHookOnce(&key, EFramePhase::EndOfFrame,
+                                                    [&](float, float) { ++calls; }));
+        game.Step(2);
+        EXPECT_EQ(calls, 2);
+    }
+    Testing::TestGame next;
+    EXPECT_TRUE(next.Engine().AddPhaseHookOnce(&key, EFramePhase::EndOfFrame, [](float, float) {}));
+}

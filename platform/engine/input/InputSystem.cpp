@@ -48,8 +48,6 @@ struct State {
 State g_state;
 std::vector<RawEvent> g_queue;
 std::function<void(bool)> g_textBackend;
-std::weak_ptr<int> g_hookAlive;
-Engine* g_hookedEngine = nullptr;
 
 Touch* FindTouch(int64_t id) {
     for (auto& t : g_state.touches)
@@ -117,18 +115,12 @@ void InputSystem::SetTextInputBackend(std::function<void(bool)> backend) {
 
 void InputSystem::EnsureAttached() {
     Engine* engine = Engine::TryCurrent();
-    if (!engine) return;
-    // The hook's lambda owns the token: when the engine drops its hooks (on destruction) the
-    // token expires, so a later engine at the same address is still recognised as new.
-    if (!g_hookAlive.expired() && g_hookedEngine == engine) return;
-    bool textActive = g_state.textActive;
-    g_state = State{};
-    g_state.textActive = textActive;
-    g_queue.clear();
-    auto token = std::make_shared<int>(0);
-    g_hookAlive = token;
-    g_hookedEngine = engine;
-    engine->AddPhaseHook(EFramePhase::Input, [token](float, float) { InputSystem::Update(); });
+    static const int key = 0;
+    if (!engine || !engine->AddPhaseHookOnce(&key, EFramePhase::Input,
+                                             [](float, float) { InputSystem::Update(); }))
+        return;
+    // A new engine starts with clean input.
+    Reset();
 }
 
 void InputSystem::Reset() {

@@ -27,8 +27,6 @@ struct State {
 
 State g_state;
 float g_dragThreshold = 10;
-std::weak_ptr<int> g_hookAlive;
-Engine* g_hookedEngine = nullptr;
 
 // Every engine that links the interface gets pointer processing from its first frame, even in a
 // scene whose handlers are plain components rather than controls.
@@ -159,14 +157,12 @@ const PointerEventData& EventSystem::CurrentPointer() {
 void EventSystem::EnsureAttached() {
     Engine* engine = Engine::TryCurrent();
     if (!engine) return;
-    if (!g_hookAlive.expired() && g_hookedEngine == engine) return;
     // Input first, so its hook runs before ours within the Input phase.
     InputSystem::EnsureAttached();
-    g_state = State{};
-    auto token = std::make_shared<int>(0);
-    g_hookAlive = token;
-    g_hookedEngine = engine;
-    engine->AddPhaseHook(EFramePhase::Input, [token](float, float) { EventSystem::Process(); });
+    static const int key = 0;
+    if (engine->AddPhaseHookOnce(&key, EFramePhase::Input,
+                                 [](float, float) { EventSystem::Process(); }))
+        g_state = State{};  // a new engine starts with no pointer history
 }
 
 void EventSystem::Reset() {
