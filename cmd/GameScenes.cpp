@@ -1,7 +1,7 @@
 // The scene list, by build index: the game's scenes, then development scenes from 90 on.
 #include "cmd/GameScenes.h"
 
-#include "cmd/Gallery.h"
+#include "devtools/scenes/GalleryScene.h"
 #include "devtools/scenes/PlaygroundScene.h"
 #include "platform/engine/SceneManager.h"
 #include "scene/IngameScene.h"

@@ -1,5 +1,5 @@
 // The Gallery development scene.
-#include "cmd/Gallery.h"
+#include "devtools/scenes/GalleryScene.h"
 
 #include <cmath>
 #include <string>
