@@ -65,6 +65,32 @@ void GameManager::RemoveListToppingOnScene(Platform::Node* node) {
     if (it != listToppingOnScene.end()) listToppingOnScene.erase(it);
 }
 
+void GameManager::BeginPlacing(const ItemPlacement& how) {
+    if (!how.sound.empty()) PAudioManager::playSound(how.sound);
+}
+
+void GameManager::ReportNoItem(const ItemPlacement& how) {
+    Platform::Log::Error("GameManager: the pool gave no item for template '" + how.templateName +
+                         "'; nothing placed");
+}
+
+void GameManager::FinishPlacing(CakeItem& item, const ItemPlacement& how,
+                                const std::function<void(int)>& construct) {
+    if (!how.name.empty()) item.GetObject().SetName(how.name);
+    // The tools hear of the item before it is constructed, as they track it, not its look.
+    Messenger::Broadcast<Platform::SceneObject*>(GameEvent::SpawnCakeItem, &item.GetObject());
+    construct(itemSortOrder);
+    ++itemSortOrder;
+    if (how.scale) item.SetScale(*how.scale);
+    Platform::Node& node = item.GetNode();
+    Platform::Vector3 p = node.Position();
+    p.y -= yDifference;
+    node.SetPosition(p);
+    yDifference += kYDifferenceStep;
+    AddListToppingOnScene(&node);
+    if (!how.sparkleTemplate.empty()) PoolManager::Spawn(how.sparkleTemplate, node.Position());
+}
+
 void GameManager::SetGDone(bool value, bool force) {
     if (!force && !DataMain::IsDoneTutorial(ETutorialPosition::BGTab)) return;
     if (gDone) gDone->SetActive(value);

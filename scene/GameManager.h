@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,11 @@
 #include "framework/Singleton.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/screen/Sprite.h"
+#include "scene/CakeItem.h"
 #include "scene/EIngameState.h"
+#include "scene/ItemPlacement.h"
+#include "scene/PoolManager.h"
 
 namespace Game {
 
@@ -29,6 +34,8 @@ class AgeManager;
 class GameManager : public PFramework::Singleton<GameManager> {
 public:
     static constexpr const char* FullTypeName = "Game.GameManager";
+    static constexpr int32_t kFirstItemSortOrder = 10;
+    static constexpr float kYDifferenceStep = 0.001f;
 
     // Scene data (set by the scene builder).
     Platform::Ref<Platform::SceneObject> gDone;
@@ -48,7 +55,7 @@ public:
     // Code state.
     std::string lastCakePath;
     float yDifference = 0;
-    int32_t itemSortOrder = 10;
+    int32_t itemSortOrder = kFirstItemSortOrder;
     std::chrono::system_clock::time_point startTime{};
     std::vector<Platform::Node*> listToppingOnScene;
 
@@ -56,7 +63,7 @@ public:
     void SetCurrentGameState(EIngameState value);
 
     // Counters for new items: drawing order from 10 (+1 per item), downward offset from 0
-    // (+0.001 per item). The placing tool reads, uses and advances them.
+    // (+0.001 per item). PlaceItem reads, uses and advances them.
     int32_t ItemSortOrder() const { return itemSortOrder; }
     void SetItemSortOrder(int32_t value) { itemSortOrder = value; }
     float YDifference() const { return yDifference; }
@@ -67,6 +74,29 @@ public:
     const std::vector<Platform::Node*>& ListToppingOnScene() const { return listToppingOnScene; }
     void AddListToppingOnScene(Platform::Node* node);
     void RemoveListToppingOnScene(Platform::Node* node);
+
+    // Places a new item, the one sequence every tool uses: plays `how.sound`; takes a T from the
+    // scene pool (at the origin, no rotation, under `how.parent`) and names it; broadcasts
+    // SpawnCakeItem with it; constructs it with the next drawing order and advances that; sets its
+    // scale; moves it down by the offset and advances that; lists it; plays the sparkle where it
+    // stands. PlaceItem constructs a picture item with `icon`; PlaceItemWith calls
+    // `construct(item, sortingOrder)` for kinds constructed otherwise (text, a candle's flame).
+    // Returns the item, or nullptr (logged) when the pool gave none; the counters then stay.
+    template <class T>
+    T* PlaceItem(const ItemPlacement& how, Platform::SpritePtr icon) {
+        return PlaceItemWith<T>(how, [&icon](T& item, int order) { item.Construct(icon, order); });
+    }
+    template <class T, class Construct>
+    T* PlaceItemWith(const ItemPlacement& how, Construct&& construct) {
+        BeginPlacing(how);
+        T* item = PoolManager::Spawn<T>(how.templateName, how.parent);
+        if (!item) {
+            ReportNoItem(how);
+            return nullptr;
+        }
+        FinishPlacing(*item, how, [&](int order) { construct(*item, order); });
+        return item;
+    }
 
     // The Done button. SetGDone changes its visibility only once the background-tab tutorial step
     // is done, or when `force` is true.
@@ -95,6 +125,10 @@ protected:
 
 private:
     void Construct();
+    void BeginPlacing(const ItemPlacement& how);
+    void ReportNoItem(const ItemPlacement& how);
+    void FinishPlacing(CakeItem& item, const ItemPlacement& how,
+                       const std::function<void(int)>& construct);
 };
 
 }  // namespace Game

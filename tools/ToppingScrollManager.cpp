@@ -12,7 +12,6 @@
 #include "platform/engine/Templates.h"
 #include "scene/GameManager.h"
 #include "scene/PAudioManager.h"
-#include "scene/PoolManager.h"
 #include "scene/ToppingItem.h"
 #include "tools/ToppingCellView.h"
 
@@ -20,7 +19,6 @@ namespace Game {
 
 namespace {
 constexpr float kItemScale = 0.5f;
-constexpr float kYDifferenceStep = 0.001f;
 }  // namespace
 
 void ToppingScrollManager::Start() {
@@ -97,31 +95,16 @@ void ToppingScrollManager::OnItemClick(int id) {
                                " is not in group '" + group + "'");
         return;
     }
-    Platform::SpritePtr icon = found->Icon();
-
-    PAudioManager::playSound(PAudioManager::objectclick);
     Messenger::Broadcast<int>(GameEvent::SelectTopping, id);
 
-    ToppingItem* item = PoolManager::Spawn<ToppingItem>(toppingTemplate, nullptr);
-    if (!item) {
-        Platform::Log::Error("ToppingScrollManager: the pool gave no topping for template '" +
-                             toppingTemplate + "'");
-        return;
-    }
-    item->GetObject().SetName(std::to_string(aa));
+    ItemPlacement how;
+    how.templateName = toppingTemplate;
+    how.name = std::to_string(aa);
+    how.scale = kItemScale;
+    how.sparkleTemplate = spawnTemplate;
+    how.sound = PAudioManager::objectclick;
+    if (!gm->PlaceItem<ToppingItem>(how, found->Icon())) return;
     ++aa;
-    Messenger::Broadcast<Platform::SceneObject*>(GameEvent::SpawnCakeItem, &item->GetObject());
-
-    Platform::Node& node = item->GetNode();
-    item->Construct(icon, gm->ItemSortOrder());
-    gm->SetItemSortOrder(gm->ItemSortOrder() + 1);
-    item->SetScale(kItemScale);
-    Platform::Vector3 p = node.Position();
-    p.y -= gm->YDifference();
-    node.SetPosition(p);
-    gm->SetYDifference(gm->YDifference() + kYDifferenceStep);
-    gm->AddListToppingOnScene(&node);
-    if (!spawnTemplate.empty()) PoolManager::Spawn(spawnTemplate, node.Position());
 
     // Past the rating point, the ad manager is asked for the "spawn_topping" interstitial
     // (counted, capped); it arrives with the advertising work.

@@ -45,20 +45,18 @@ struct BenchWorld : Bench::DrawingWorld {
     Game::GameManager* gm = nullptr;
 };
 
-// Places a topping as the topping panel does, spread over the cake.
+// Places a topping through the controller as the topping panel does, spread over the cake.
 void Place(Game::GameManager& gm, int i) {
     static const char* kPictures[] = {"art/toppings/g0_01.png", "art/toppings/g1_02.png",
                                       "art/toppings/g2_03.png", "art/toppings/g3_04.png"};
-    auto* item = Game::PoolManager::Spawn<Game::ToppingItem>(Game::kToppingItemTemplate, nullptr);
+    Game::ItemPlacement how;
+    how.templateName = Game::kToppingItemTemplate;
+    how.scale = 0.5f;
+    auto* item = gm.PlaceItem<Game::ToppingItem>(how, Sprites::Load(kPictures[i % 4]));
     if (!item) return;
-    item->Construct(Sprites::Load(kPictures[i % 4]), gm.ItemSortOrder());
-    gm.SetItemSortOrder(gm.ItemSortOrder() + 1);
-    item->SetScale(0.5f);
     float x = -3.5f + 7.0f * static_cast<float>(i % 40) / 39.0f;
-    float y = -2.0f + 5.0f * static_cast<float>(i / 40) / 24.0f - gm.YDifference();
-    item->GetNode().SetPosition({x, y, 0});
-    gm.SetYDifference(gm.YDifference() + 0.001f);
-    gm.AddListToppingOnScene(&item->GetNode());
+    float y = -2.0f + 5.0f * static_cast<float>(i / 40) / 24.0f;
+    item->GetNode().SetPosition(item->GetNode().Position() + Vector3{x, y, 0});
 }
 
 BenchWorld& TheWorld() {

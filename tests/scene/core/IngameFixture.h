@@ -1,5 +1,5 @@
 // A loaded decoration scene for tests: the real scene builder (with the tools when the build has
-// them), a 540x960 screen, the chosen cake, and helpers that place items the way the tools do and
+// them), a 540x960 screen, the chosen cake, and helpers that place items through the controller and
 // convert world points to the screen pixels the input driver feeds.
 #pragma once
 
@@ -52,24 +52,22 @@ protected:
         gm->SetCurrentGameState(state);
     }
 
-    // Places a topping the way the topping panel does: next drawing order, scale 0.5, moved down
-    // by the offset, listed; then moved to `at` (a finger would drag it there).
+    // Places a topping through the controller as the topping panel does (next drawing order,
+    // scale 0.5, moved down by the offset, listed); then moved to `at` (a finger would drag it
+    // there).
     Game::ToppingItem* PlaceTopping(Platform::Vector3 at,
                                     const std::string& picture = "art/toppings/g0_01.png") {
         auto* item =
-            Game::PoolManager::Spawn<Game::ToppingItem>(Game::kToppingItemTemplate, nullptr);
-        if (!item) return nullptr;
-        item->Construct(Platform::Sprites::Load(picture), gm->ItemSortOrder());
-        gm->SetItemSortOrder(gm->ItemSortOrder() + 1);
-        item->SetScale(0.5f);
-        Platform::Node& node = item->GetNode();
-        Platform::Vector3 p = node.Position();
-        p.y -= gm->YDifference();
-        node.SetPosition(p);
-        gm->SetYDifference(gm->YDifference() + 0.001f);
-        gm->AddListToppingOnScene(&node);
-        node.SetPosition(at);
+            gm->PlaceItem<Game::ToppingItem>(ToppingPlacement(), Platform::Sprites::Load(picture));
+        if (item) item->GetNode().SetPosition(at);
         return item;
+    }
+
+    static Game::ItemPlacement ToppingPlacement() {
+        Game::ItemPlacement how;
+        how.templateName = Game::kToppingItemTemplate;
+        how.scale = 0.5f;
+        return how;
     }
 
     Platform::Vector2 ToScreen(Platform::Vector3 world) const {

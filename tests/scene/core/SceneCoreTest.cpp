@@ -6,9 +6,11 @@
 
 #include "data/DataMain.h"
 #include "framework/Messenger.h"
+#include "platform/Audio.h"
 #include "platform/engine/input/InputSystem.h"
 #include "platform/engine/screen/Canvas.h"
 #include "platform/engine/screen/SpriteRenderer.h"
+#include "platform/engine/screen/Text.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "scene/CakeIG.h"
 #include "scene/CakeTemplate.h"
@@ -16,6 +18,7 @@
 #include "scene/HandleDelete.h"
 #include "scene/IGTextItem.h"
 #include "scene/ObjectEnableByGameState.h"
+#include "scene/PAudioManager.h"
 #include "tests/scene/core/IngameFixture.h"
 
 #ifdef CAKEDAY_TEST_WITH_TOOLS
@@ -37,17 +40,9 @@ Platform::Vector2 ColliderSize(Game::CakeItem& item) {
 TEST_F(IngameFixture, TenItemsGetOrdersTenToNineteenAndThousandthOffsets) {
     std::vector<Game::ToppingItem*> items;
     for (int i = 0; i < 10; ++i) {
-        auto* item =
-            Game::PoolManager::Spawn<Game::ToppingItem>(Game::kToppingItemTemplate, nullptr);
+        auto* item = gm->PlaceItem<Game::ToppingItem>(
+            ToppingPlacement(), Platform::Sprites::Load("art/toppings/g0_01.png"));
         ASSERT_NE(item, nullptr);
-        item->Construct(Platform::Sprites::Load("art/toppings/g0_01.png"), gm->ItemSortOrder());
-        gm->SetItemSortOrder(gm->ItemSortOrder() + 1);
-        Platform::Node& node = item->GetNode();
-        Vector3 p = node.Position();
-        p.y -= gm->YDifference();
-        node.SetPosition(p);
-        gm->SetYDifference(gm->YDifference() + 0.001f);
-        gm->AddListToppingOnScene(&node);
         items.push_back(item);
     }
     ASSERT_EQ(gm->ListToppingOnScene().size(), 10u);
@@ -59,6 +54,55 @@ TEST_F(IngameFixture, TenItemsGetOrdersTenToNineteenAndThousandthOffsets) {
         EXPECT_EQ(gm->ListToppingOnScene()[i], &items[i]->GetNode());
     }
     EXPECT_EQ(gm->ItemSortOrder(), 20);
+}
+
+TEST_F(IngameFixture, PlaceItemAnnouncesListsAndSparklesEveryKind) {
+    std::vector<Platform::SceneObject*> announced;
+    std::vector<int> orderWhenAnnounced;
+    auto listener = Callback<Platform::SceneObject*>::FromFunction([&](Platform::SceneObject* o) {
+        announced.push_back(o);
+        orderWhenAnnounced.push_back(gm->ItemSortOrder());
+    });
+    Messenger::AddListener(GameEvent::SpawnCakeItem, listener);
+    auto* topping = PlaceTopping({0, 0, 0});
+    ASSERT_NE(topping, nullptr);
+
+    // A text item is constructed its own way and keeps the template's scale.
+    Game::ItemPlacement how;
+    how.templateName = Game::kTextItemTemplate;
+    how.name = "Greeting";
+    how.sparkleTemplate = Game::kSparkleTemplate;
+    how.sound = Game::PAudioManager::objectclick;
+    int soundsBefore = Platform::Audio::PlayCount("objectclick");
+    auto* text = gm->PlaceItemWith<Game::IGTextItem>(how, [](Game::IGTextItem& item, int order) {
+        item.Construct("Hi", {1, 0, 0, 1}, order);
+    });
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetObject().Name(), "Greeting");
+    EXPECT_EQ(text->TextContent(), "Hi");
+    EXPECT_EQ(text->txtContent->SortingOrder(), 11);
+    EXPECT_FLOAT_EQ(text->GetNode().LocalScale().x, 1.0f);
+    EXPECT_NEAR(text->GetNode().Position().y, -0.001f, 1e-6f);
+    EXPECT_EQ(Platform::Audio::PlayCount("objectclick"), soundsBefore + 1);
+    auto* sparkle = game.Find(Game::kSparkleTemplate);
+    ASSERT_NE(sparkle, nullptr);
+    EXPECT_NEAR(sparkle->GetNode().Position().y, -0.001f, 1e-6f);
+
+    // Announced as taken, before construction claims the drawing order.
+    EXPECT_EQ(announced,
+              (std::vector<Platform::SceneObject*>{&topping->GetObject(), &text->GetObject()}));
+    EXPECT_EQ(orderWhenAnnounced, (std::vector<int>{10, 11}));
+    EXPECT_EQ(gm->ListToppingOnScene(),
+              (std::vector<Platform::Node*>{&topping->GetNode(), &text->GetNode()}));
+
+    // A template the pool does not have places nothing and leaves the counters alone.
+    Game::ItemPlacement unknown;
+    unknown.templateName = "NoSuchItem";
+    EXPECT_EQ(gm->PlaceItem<Game::ToppingItem>(unknown, nullptr), nullptr);
+    EXPECT_EQ(gm->ItemSortOrder(), 12);
+    EXPECT_NEAR(gm->YDifference(), 0.002f, 1e-6f);
+    EXPECT_EQ(gm->ListToppingOnScene().size(), 2u);
+    EXPECT_EQ(announced.size(), 2u);
 }
 
 // ---- Touch routing.
