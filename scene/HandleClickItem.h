@@ -11,6 +11,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/physics/Physics2D.h"
 #include "scene/IInputCallback.h"
+#include "scene/IngameLayers.h"
 
 namespace Platform {
 class Camera;
@@ -21,9 +22,6 @@ namespace Game {
 class HandleClickItem : public MessengerBehaviour {
 public:
     static constexpr const char* FullTypeName = "Game.HandleClickItem";
-    // The interface's object layer: a hit on it means the pointer is over the interface.
-    static constexpr int kUILayer = 5;
-
     // Scene data.
     int layerMask = Platform::Physics2D::kAllLayers;  // bit (1 << layer) per hit layer
     Platform::Ref<Platform::SceneObject> delIcon;

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "scene/IngameLayers.h"
+
 namespace Platform {
 class Node;
 }
@@ -18,8 +20,6 @@ inline constexpr const char* kToppingItemTemplate = "ToppingItem";
 inline constexpr const char* kCandleItemTemplate = "CandleItem";
 inline constexpr const char* kTextItemTemplate = "IGTextItem";
 inline constexpr const char* kSparkleTemplate = "PlacementSparkle";
-// The object layer of placed items, the only layer the touch router considers.
-inline constexpr int kItemLayer = 8;
 
 // Builds the tool bar and panels under the interface canvas's root node. The tools sit above
 // the scene in the build (they place the scene's items), so their builder is handed in.

@@ -1,0 +1,25 @@
+// The decoration scene's camera: orthographic, 20 world units top to bottom, looking along z from
+// (0, 0, -10); the background picture fills the view behind everything.
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/screen/Camera.h"
+#include "scene/IngameAreas.h"
+#include "scene/IngameLayers.h"
+
+namespace Game {
+
+namespace {
+constexpr float kCameraSize = 10;
+}  // namespace
+
+void BuildCameraArea() {
+    Platform::SceneObject& cameraObject = Platform::SceneObject::Create("Main Camera");
+    cameraObject.SetTag(Platform::Camera::kMainCameraTag);
+    cameraObject.GetNode().SetPosition({0, 0, -10});
+    auto& camera = cameraObject.AddComponent<Platform::Camera>();
+    camera.SetOrthographicSize(kCameraSize);
+    camera.SetBackgroundColor({1.0f, 0.93f, 0.95f, 1});
+    Platform::SceneObject& background = Platform::SceneObject::Create("Background");
+    AddSprite(background, "art/bg/bg_01.png", kBackgroundOrder);
+}
+
+}  // namespace Game
