@@ -31,6 +31,7 @@ std::string Usage() {
            "  --scene NAME|INDEX    start in that scene (development and tests)\n"
            "  --cake ID             the cake the Ingame scene opens with (default 1)\n"
            "  --window WxH          window size in points (default 540x960)\n"
+           "  --dpi N               the screen's dots per inch (default: the display's)\n"
            "  --screenshot FILE     write the last frame as PNG when the run ends\n"
            "  --remote-config FILE  remote configuration values (JSON)\n"
            "  --skip-tutorial       mark every first-run tutorial step done (all tool tabs show)\n"
@@ -86,6 +87,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--window needs WIDTHxHEIGHT (at least 64x64), not '" + v + "'";
                 return std::nullopt;
             }
+        } else if (a == "--dpi") {
+            double d = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseDouble(v, d) || !(d >= 20 && d <= 2000)) {
+                error = "--dpi needs dots per inch between 20 and 2000, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.dpi = static_cast<float>(d);
         } else if (a == "--log-level") {
             if (!value(o.logLevel)) return std::nullopt;
             Platform::ELogLevel level;

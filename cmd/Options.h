@@ -18,6 +18,8 @@ struct Options {
     int cakeId = 1;
     std::string remoteConfig;
     bool skipTutorial = false;
+    // Dots per inch of the screen; 0: what the display reports.
+    float dpi = 0;
 };
 
 // Parses argv; on a bad flag or value returns nullopt and fills `error`.

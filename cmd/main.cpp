@@ -11,22 +11,31 @@
 #include <memory>
 #include <optional>
 
+#include "app/ScreenFitting.h"
 #include "cmd/GameScenes.h"
 #include "cmd/Options.h"
 #include "data/DataMain.h"
 #include "data/GameStatic.h"
 #include "framework/PGameMaster.h"
+#include "platform/Gallery.h"
+#include "platform/ImageLoader.h"
+#include "platform/Share.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/screen/Screen.h"
+#include "platform/local/FolderGallery.h"
 #include "platform/local/LocalRemoteConfig.h"
+#include "platform/local/LocalShare.h"
 #include "platform/local/LocalVibration.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/EventRouter.h"
 #include "platform/sdl/SdlCapture.h"
+#include "platform/sdl/SdlImageLoader.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlShare.h"
 
 namespace {
 
@@ -79,6 +88,22 @@ void RunWindowed(Platform::Engine& engine, std::optional<double> seconds) {
     }
 }
 
+// The share sheet, the gallery and the picture loader: the desktop's in a window; headless, the
+// share requests are only recorded and the gallery is a folder inside the data folder, so a run
+// without a person never writes into the user's pictures.
+void InstallDeviceServices(bool windowed) {
+    if (windowed) {
+        Platform::Share::Install(std::make_unique<Platform::Sdl::SdlShare>());
+        Platform::Gallery::Install(std::make_unique<Platform::FolderGallery>(
+            Platform::FolderGallery::UserPicturesFolder()));
+    } else {
+        Platform::Share::Install(std::make_unique<Platform::LocalShare>());
+        Platform::Gallery::Install(
+            std::make_unique<Platform::FolderGallery>(Platform::Files::DataPath("gallery")));
+    }
+    Platform::ImageLoader::Install(std::make_unique<Platform::Sdl::SdlImageLoader>(2));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -117,9 +142,11 @@ int main(int argc, char** argv) {
     Platform::LocalVibration::Install();
     Platform::LocalRemoteConfig::Instance().SetOptions({options->remoteConfig, 0, false});
     PFramework::PGameMaster::InstallStartupHook();
+    Game::ScreenFitting::Install();
 
     Platform::Engine engine;
     bool windowed = !options->headless && HasDisplay();
+    InstallDeviceServices(windowed);
     Platform::Sdl::DisplayOptions displayOptions;
     displayOptions.width = options->windowWidth;
     displayOptions.height = options->windowHeight;
@@ -133,6 +160,8 @@ int main(int argc, char** argv) {
         }
         Platform::Log::Warning("no offscreen display: running without drawing");
     }
+    // A tall phone or a tablet tried on the desktop: the window gives the size, the flag the dpi.
+    if (options->dpi > 0) Platform::Screen::SetDpi(options->dpi);
     if (windowed) {
         Platform::SdlInput::Install();
         // F12 writes the frame on screen to the --screenshot file (or one in the data folder).
@@ -170,6 +199,7 @@ int main(int argc, char** argv) {
     engine.Quit();
     Platform::Sdl::ClearSdlEventHandlers();
     display.reset();
+    Platform::ImageLoader::Install(nullptr);
     Platform::Log::Info("ran " + std::to_string(Platform::Time::FrameCount()) + " frames");
     return exitCode;
 }

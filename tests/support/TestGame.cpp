@@ -6,12 +6,18 @@
 #include <filesystem>
 
 #include "framework/Messenger.h"
+#include "platform/Gallery.h"
+#include "platform/ImageLoader.h"
+#include "platform/Share.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/input/InputSystem.h"
+#include "platform/local/FolderGallery.h"
+#include "platform/local/LocalShare.h"
+#include "platform/sdl/SdlImageLoader.h"
 
 namespace Testing {
 
@@ -23,10 +29,18 @@ TestGame::TestGame() {
     Platform::Resources::UnloadAll();
     Messenger::Reset();
     _engine = std::make_unique<Platform::Engine>();
+    // Device services: recorded shares, a gallery folder inside the data folder, and pictures
+    // decoded inside the call (results still arrive on the main thread, at the frame's end).
+    Platform::Share::Install(std::make_unique<Platform::LocalShare>());
+    Platform::Gallery::Install(std::make_unique<Platform::FolderGallery>(_dataDir + "/gallery"));
+    Platform::ImageLoader::Install(std::make_unique<Platform::Sdl::SdlImageLoader>(0));
 }
 
 TestGame::~TestGame() {
     _engine.reset();
+    Platform::Share::Install(nullptr);
+    Platform::Gallery::Install(nullptr);
+    Platform::ImageLoader::Install(nullptr);
     Messenger::Reset();
     Platform::Log::SetSink(nullptr);
     std::error_code ec;
