@@ -84,8 +84,11 @@ void HandleClickItem::OnDown(Platform::Vector3 pos) {
     if (IsPointerOverInterface()) return;
     auto hits = HitTest(pos);
     downing = true;
+    pressed = nullptr;
     if (hits.empty()) return;
     hits.front()->OnDown();
+    if (auto* component = dynamic_cast<Platform::Component*>(hits.front()))
+        pressed = &component->GetObject();
     if (delIcon) delIcon->SetActive(true);
 }
 
@@ -97,10 +100,23 @@ void HandleClickItem::OnDrag(Platform::Vector3 pos) {
 
 void HandleClickItem::OnUp(Platform::Vector3 pos) {
     downing = false;
-    if (IsPointerOverInterface()) return;
+    if (IsPointerOverInterface()) {
+        // Dragged onto a panel or the tab bar: the release still ends the press (the item drops
+        // its enlarged hit box and pressed look), so the next drag moves what lies under it.
+        EndPress();
+        return;
+    }
     // Every answering hit hears the release, so an item that was pressed gets it even when
     // another one has slid over it.
     for (IInputCallback2* target : HitTest(pos)) target->OnUp();
+    pressed = nullptr;
+    if (delIcon) delIcon->SetActive(false);
+}
+
+void HandleClickItem::EndPress() {
+    if (Platform::SceneObject* object = pressed.Get())
+        if (auto* target = object->GetComponent<IInputCallback2>()) target->OnUp();
+    pressed = nullptr;
     if (delIcon) delIcon->SetActive(false);
 }
 

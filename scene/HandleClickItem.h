@@ -29,6 +29,8 @@ public:
     // Code state.
     Platform::Ref<Platform::Camera> cam;  // the main camera, taken on the first frame
     bool downing = false;
+    // The object whose component took the routed press, until a release ends it.
+    Platform::Ref<Platform::SceneObject> pressed;
 
     void AddListener() override;
     void RemoveListener() override;
@@ -48,6 +50,9 @@ protected:
 private:
     // The answering components under the screen point, topmost first.
     std::vector<IInputCallback2*> HitTest(Platform::Vector3 pos) const;
+    // Gives the release to the pressed object's component (if it is still there) and hides the
+    // delete hint.
+    void EndPress();
 };
 
 }  // namespace Game

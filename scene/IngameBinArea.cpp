@@ -1,5 +1,7 @@
-// The decoration scene's bin: the delete zone at the lower left above the tool bar, its body
-// (scaled in and out by the zone) and the delete hint floating above it while an item is held.
+// The decoration scene's bin: the delete zone at the upper left, under the home button and above
+// the tallest cake (the cakes, plates included, fill the width between the tool panels and their
+// tops, so the zone and the bin lie clear of any of them), its body (scaled in and out by the zone)
+// and the delete hint beside it while an item is held.
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/screen/SpriteRenderer.h"
 #include "scene/HandleDelete.h"
@@ -9,7 +11,8 @@
 namespace Game {
 
 namespace {
-constexpr Platform::Vector3 kBinPosition{-4.5f, -1.75f, 0};
+constexpr Platform::Vector3 kBinPosition{-4.35f, 6.4f, 0};
+constexpr Platform::Vector3 kHintOffset{1.45f, 0, 0};
 constexpr float kBinRadius = 1.0f;
 }  // namespace
 
@@ -26,7 +29,7 @@ IngameBin BuildBinArea() {
     bin.GetNode().SetLocalScale({0.85f, 0.85f, 1});
     zone.spriteRenderer = &AddSprite(bin, "art/props/bin.png", kBinOrder);
     SceneObject& delIcon = SceneObject::Create("DeleteHint", &zoneObject.GetNode());
-    delIcon.GetNode().SetLocalPosition({0, 1.4f, 0});
+    delIcon.GetNode().SetLocalPosition(kHintOffset);
     delIcon.GetNode().SetLocalScale({0.8f, 0.8f, 1});
     AddSprite(delIcon, "art/ui/icon_delete.png", kDeleteHintOrder);
     delIcon.SetActive(false);

@@ -2,6 +2,7 @@
 // zone, state announcements, the Done button rule, per-state groups, placed items and the start
 // event in the analytics log.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "data/DataMain.h"
@@ -33,6 +34,15 @@ using Platform::Vector3;
 
 Platform::Vector2 ColliderSize(Game::CakeItem& item) {
     return item.GetObject().GetComponent<Platform::BoxCollider2D>()->Size();
+}
+
+// The screen point at the middle of the home button, an interface element over the world.
+Platform::Vector2 HomeButtonCentre(TestGame& game) {
+    auto* canvas = game.Find("CanvasUI")->GetComponent<Platform::Canvas>();
+    Platform::Vector3 corners[4];
+    game.Find("Home")->GetRectNode()->GetWorldCorners(corners);
+    return canvas->CanvasToScreen(
+        {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
 }
 
 // ---- New-item counters.
@@ -133,11 +143,7 @@ TEST_F(IngameFixture, TheTopmostOfOverlappingItemsGetsThePress) {
 TEST_F(IngameFixture, PressAndReleaseOverTheInterfaceAreNotRouted) {
     EnterState(EIngameState::Topping);
     // An item lying under the home button.
-    auto* canvas = game.Find("CanvasUI")->GetComponent<Platform::Canvas>();
-    Platform::Vector3 corners[4];
-    game.Find("Home")->GetRectNode()->GetWorldCorners(corners);
-    Platform::Vector2 homeScreen = canvas->CanvasToScreen(
-        {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    Platform::Vector2 homeScreen = HomeButtonCentre(game);
     ASSERT_TRUE(Platform::EventSystem::IsPointerOverUI(homeScreen));
     Vector3 world = Platform::Camera::Main()->ScreenToWorldPoint({homeScreen.x, homeScreen.y, 0});
     auto* hidden = PlaceTopping({world.x, world.y, 0});
@@ -151,13 +157,45 @@ TEST_F(IngameFixture, PressAndReleaseOverTheInterfaceAreNotRouted) {
     EXPECT_FALSE(open->downing);
     input.Release(ToScreen({3, -1, 0}));
 
-    // A press on an item released over the interface: no release for the item, hint stays.
+    // A press on an item released over the interface still ends the press: rest hit box, scale
+    // 1, hint hidden; nothing is deleted there.
+    Platform::Vector2 rest = ColliderSize(*open);
     input.Press(ToScreen({0, 2, 0}));
     ASSERT_TRUE(open->downing);
     ASSERT_NE(game.Find("DeleteHint"), nullptr);
     input.Release(homeScreen);
-    EXPECT_TRUE(open->downing);
-    EXPECT_NE(game.Find("DeleteHint"), nullptr);
+    EXPECT_FALSE(open->downing);
+    EXPECT_FLOAT_EQ(ColliderSize(*open).x, rest.x);
+    EXPECT_FLOAT_EQ(open->mainTrans->LocalScale().x, 1.0f);
+    EXPECT_EQ(game.Find("DeleteHint"), nullptr);
+    EXPECT_EQ(gm->ListToppingOnScene().size(), 2u);
+}
+
+TEST_F(IngameFixture, AfterAReleaseOverTheInterfaceTheNextDragMovesTheItemUnderTheFinger) {
+    EnterState(EIngameState::Topping);
+    // The second lies below the first, inside the first's pressed (enlarged) hit box.
+    auto* second = PlaceTopping({2, 2, 0});
+    auto* first = PlaceTopping({-2, 2, 0});
+    game.Step();
+    // The first is dragged onto the home button and let go there.
+    Platform::Vector2 button = HomeButtonCentre(game);
+    input.Press(ToScreen({-2, 2, 0}));
+    ASSERT_TRUE(first->downing);
+    ASSERT_TRUE(Platform::EventSystem::IsPointerOverUI(button));
+    input.MoveTo(button);
+    input.Release(button);
+    Vector3 firstAt = first->GetNode().Position();
+
+    // A drag on the second moves the second, not the first.
+    input.Press(ToScreen({2, 2, 0}));
+    EXPECT_TRUE(second->downing);
+    EXPECT_FALSE(first->downing);
+    input.MoveTo(ToScreen({3, 0, 0}));
+    input.Release(ToScreen({3, 0, 0}));
+    EXPECT_NEAR(second->GetNode().Position().x, 3, 0.05f);
+    EXPECT_NEAR(second->GetNode().Position().y, 0, 0.05f);
+    EXPECT_NEAR(first->GetNode().Position().x, firstAt.x, 1e-4f);
+    EXPECT_NEAR(first->GetNode().Position().y, firstAt.y, 1e-4f);
 }
 
 TEST_F(IngameFixture, ItemsReactOnlyInTheirOwnState) {
@@ -229,6 +267,36 @@ TEST_F(IngameFixture, DraggingAnItemOntoTheBinRemovesIt) {
     EXPECT_FALSE(item->GetObject().ActiveSelf());
     ASSERT_EQ(gm->ListToppingOnScene().size(), 1u);
     EXPECT_EQ(gm->ListToppingOnScene()[0], &other->GetNode());
+}
+
+// Every cake of the catalogue, with its plate, lies clear of the delete zone's radius and of the
+// bin's picture: a topping put anywhere on a cake is never deleted.
+TEST_F(IngameFixture, TheBinAndItsZoneStayClearOfEveryCake) {
+    auto overlaps = [](Platform::Rect a, Platform::Rect b) {
+        return a.x < b.XMax() && b.x < a.XMax() && a.y < b.YMax() && b.y < a.YMax();
+    };
+    for (int id = 1; id <= 8; ++id) {
+        SCOPED_TRACE(id);
+        Game::GameStatic::SetChoiseCakeID(id);
+        game.LoadScene(Game::kIngameSceneIndex);
+        game.Step(30);  // the bin has scaled in
+        auto* cakeIG = Game::GameManager::Instance()->CakeIG();
+        ASSERT_TRUE(cakeIG && cakeIG->CakeTemplate());
+        Platform::Node* body = cakeIG->CakeTemplate()->GetNode().Find("Cake");
+        ASSERT_NE(body, nullptr);
+        auto* cakePicture = body->Object().GetComponent<Platform::SpriteRenderer>();
+        ASSERT_TRUE(cakePicture && cakePicture->Sprite());
+        Platform::Rect cake = cakePicture->WorldBounds();
+
+        auto* zone = game.Find("HandleDelete")->GetComponent<Game::HandleDelete>();
+        Vector3 at = zone->GetNode().Position();
+        float nearX = std::clamp(at.x, cake.x, cake.XMax());
+        float nearY = std::clamp(at.y, cake.y, cake.YMax());
+        float gap = std::hypot(at.x - nearX, at.y - nearY);
+        EXPECT_GE(gap, zone->distance) << "zone at (" << at.x << ", " << at.y << ")";
+        ASSERT_TRUE(zone->spriteRenderer && zone->spriteRenderer->Sprite());
+        EXPECT_FALSE(overlaps(zone->spriteRenderer->WorldBounds(), cake));
+    }
 }
 
 TEST_F(IngameFixture, NothingIsRemovedWhileTheZoneIsClosed) {
