@@ -17,6 +17,7 @@
 #include "data/DataMain.h"
 #include "data/GameStatic.h"
 #include "framework/PGameMaster.h"
+#include "framework/SceneTransitionHelper.h"
 #include "platform/Gallery.h"
 #include "platform/ImageLoader.h"
 #include "platform/Share.h"
@@ -143,6 +144,7 @@ int main(int argc, char** argv) {
     Platform::LocalRemoteConfig::Instance().SetOptions({options->remoteConfig, 0, false});
     PFramework::PGameMaster::InstallStartupHook();
     Game::ScreenFitting::Install();
+    PFramework::SceneTransitionHelper::InstallStartupHook();
 
     Platform::Engine engine;
     bool windowed = !options->headless && HasDisplay();

@@ -11,7 +11,10 @@
 #include "data/CakeDataSO.h"
 #include "data/DataMain.h"
 #include "data/GameStatic.h"
+#include "data/TemplateFactorySO.h"
 #include "framework/Messenger.h"
+#include "framework/PopupHelper.h"
+#include "framework/SceneTransitionHelper.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -25,15 +28,14 @@ namespace {
 constexpr float kInternetCheckDelay = 1.0f;
 constexpr float kInternetCheckRate = 5.0f;
 constexpr const char* kInternetCheckTimer = "ControlInternet";
-constexpr const char* kHomeScene = "Home";
+constexpr float kHideLoadingDelay = 0.5f;
 }  // namespace
 
 void GameManager::Start() {
     startTime = Platform::Clock::Now();
     // One frame's duration: the first frame's listeners have all registered when it fires.
     Invoke([this] { Construct(); }, Platform::Time::DeltaTime(), "Construct");
-    // HideLoading (the cover fading out and the native ad refresh, 0.5 s after start) belongs to
-    // the scene transition and the native-ad manager, which answer it when they arrive.
+    Invoke([this] { HideLoading(); }, kHideLoadingDelay, "HideLoading");
     HandleFireBase::LogEventWithParameter("start_level", {});
     if (FirebaseRemoteData::ON_OFF_INTERNET_CHECKING()) InvokeInternet();
 }
@@ -49,6 +51,12 @@ void GameManager::Construct() {
         Platform::Log::Warning("GameManager: cake " + std::to_string(GameStatic::ChoiseCakeID()) +
                                " is not in the catalogue");
     Messenger::Broadcast(GameEvent::ChangeGameState, EIngameState::Candle);
+}
+
+void GameManager::HideLoading() {
+    if (PFramework::SceneTransition* cover = PFramework::SceneTransitionHelper::Instance())
+        cover->GoOut(nullptr);
+    // Refreshing the collapsible native ad is the native-ad manager's part, when it arrives.
 }
 
 void GameManager::SetCurrentGameState(EIngameState value) {
@@ -103,13 +111,17 @@ void GameManager::FinishCake() {
 void GameManager::OpenPopupHome() {
     bool doneShown = gDone && gDone->ActiveSelf();
     if (currentGameState != EIngameState::Finish && doneShown) {
-        // The leave-to-home confirmation popup answers here once the game's popups arrive.
-        return;
+        std::string popup = TemplateFactorySO::PopupHome().Name();
+        if (PFramework::PopupHelper::Create(popup)) return;
+        // Without the popup the player can still leave.
+        Platform::Log::Warning("GameManager: no home popup ('" + popup + "'); going home");
     }
     GoHome();
 }
 
 void GameManager::GoHome() {
+    // A second press while the cover closes changes nothing: one load, one event.
+    if (PFramework::SceneTransition::SceneChangeUnderWay()) return;
     // Hiding the MREC and refreshing the native ad are the ad managers' part, when they arrive.
     auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(Platform::Clock::Now() - startTime)
@@ -121,8 +133,7 @@ void GameManager::GoHome() {
         {FirebaseParam("seconds", std::to_string(static_cast<long long>(seconds))),
          FirebaseParam("age", std::to_string(age))});
     PAudioManager::playSound(PAudioManager::buttonclick);
-    // The cover's fade-in before the load belongs to the scene transition.
-    Platform::Engine::Current().Scenes().LoadScene(kHomeScene);
+    PFramework::SceneTransitionHelper::GoInAndLoad(PFramework::ESceneName::Home);
 }
 
 void GameManager::InvokeInternet() {

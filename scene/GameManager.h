@@ -129,6 +129,8 @@ private:
     void ReportNoItem(const ItemPlacement& how);
     void FinishPlacing(CakeItem& item, const ItemPlacement& how,
                        const std::function<void(int)>& construct);
+    // Lets the cover open (0.5 s after start).
+    void HideLoading();
 };
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 // The decoration scene's interface: a canvas laid out in 1080x1920 reference units with Done top
 // right and home top left, the tools' bar and panels under it, and the popup canvas above. Every
 // interface element sits on the interface layer, which is how the touch router knows it.
+#include "framework/PopupHelper.h"
 #include "platform/engine/RectNode.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/screen/Canvas.h"
@@ -73,6 +74,8 @@ void BuildInterfaceArea(GameManager& gm, const IngameToolsBuilder& buildTools) {
     if (buildTools) buildTools(&canvasUI.GetNode());
     SetLayerRecursive(canvasUI.GetNode(), kUILayer);
     SceneObject& canvasPopup = BuildCanvas("CanvasPopup", kCanvasPopupOrder);
+    canvasPopup.SetLayer(kUILayer);
+    canvasPopup.AddComponent<PFramework::PopupRootSetter>();
     gm.gDone = &done;
     gm.canvasUI = &canvasUI;
     gm.canvasPopup = &canvasPopup;

@@ -1,0 +1,171 @@
+// The cover's animation and its built-in look.
+#include "framework/SceneTransition.h"
+
+#include "framework/SceneTransitionConfig.h"
+#include "framework/SceneTransitionHelper.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Templates.h"
+#include "platform/engine/screen/Image.h"
+#include "platform/engine/screen/Mask.h"
+#include "platform/engine/tween/DOTween.h"
+#include "platform/engine/tween/TweenShortcuts.h"
+
+namespace PFramework {
+
+using Platform::Vector2;
+
+Vector2 SceneTransition::MaskSize() const {
+    return mask ? mask->SizeDelta() : Vector2{kCoverSize, 0};
+}
+
+void SceneTransition::GoIn(std::function<void()> callback) {
+    goingIn = true;
+    sequence.Kill();
+    if (canvas) canvas->SetEnabled(true);
+    Platform::Sequence* s = Platform::DOTween::Sequence();
+    if (mask)
+        s->Append(Platform::DOSizeDelta(*mask, Vector2{kCoverSize, kCoverSize},
+                                        SceneTransitionConfig::EffectTime())
+                      ->SetEase(Platform::EEase::InSine));
+    else
+        s->AppendInterval(SceneTransitionConfig::EffectTime());
+    s->SetLink(LifeToken());
+    s->OnComplete([this, callback = std::move(callback)] {
+        isOverrideScreen = true;
+        if (callback) callback();
+    });
+    sequence = s;
+}
+
+void SceneTransition::GoOut(std::function<void()> callback) {
+    isOverrideScreen = false;
+    goingIn = false;
+    sequence.Kill();
+    Platform::Sequence* s = Platform::DOTween::Sequence();
+    if (mask)
+        s->Append(Platform::DOSizeDelta(*mask, Vector2{kCoverSize, 0},
+                                        SceneTransitionConfig::EffectTime())
+                      ->SetEase(Platform::EEase::InSine));
+    else
+        s->AppendInterval(SceneTransitionConfig::EffectTime());
+    s->SetLink(LifeToken());
+    s->OnComplete([this, callback = std::move(callback)] {
+        if (callback) callback();
+        if (canvas) canvas->SetEnabled(false);
+    });
+    sequence = s;
+}
+
+bool SceneTransition::SceneChangeUnderWay() {
+    SceneTransition* cover = SceneTransitionHelper::Instance();
+    return cover && cover->IsGoingIn();
+}
+
+void SceneTransition::OnDestroy() {
+    sequence.Kill();
+    sequenceAnim.Kill();
+    HardSingleton<SceneTransition>::OnDestroy();
+}
+
+// ---- SceneTransitionHelper.
+
+namespace {
+
+constexpr int kCoverSortingOrder = 1000;
+constexpr int kUILayer = 5;
+constexpr Platform::Color kCoverColor{1.0f, 0.84f, 0.89f, 1};
+
+Platform::SceneObject& BuildDefaultCover(Platform::Node* parent) {
+    using Platform::SceneObject;
+    SceneObject& root = SceneObject::CreateUI(SceneTransition::FullTypeName, parent);
+    root.SetLayer(kUILayer);
+    auto& canvas = root.AddComponent<Platform::Canvas>();
+    canvas.SetSortingOrder(kCoverSortingOrder);
+    auto& scaler = root.AddComponent<Platform::CanvasScaler>();
+    scaler.SetReferenceResolution({1080, 1920});
+    scaler.SetMatchWidthOrHeight(0.5f);
+    canvas.SetEnabled(false);
+
+    // The band grows from the middle of the screen; the logo inside is revealed with it.
+    SceneObject& band = SceneObject::CreateUI("Mask", &root.GetNode());
+    band.SetLayer(kUILayer);
+    Platform::RectNode& bandRect = *band.GetRectNode();
+    bandRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    bandRect.SetSizeDelta({SceneTransition::kCoverSize, 0});
+    band.AddComponent<Platform::Image>().SetColor(kCoverColor);
+    band.AddComponent<Platform::Mask>();
+
+    SceneObject& logo = SceneObject::CreateUI("Logo", &band.GetNode());
+    logo.SetLayer(kUILayer);
+    logo.GetRectNode()->SetSizeDelta({640, 640});
+    auto& image = logo.AddComponent<Platform::Image>();
+    image.SetSprite("art/ui/logo.png");
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+
+    auto& cover = root.AddComponent<SceneTransition>();
+    cover.canvas = &canvas;
+    cover.mask = &bandRect;
+    return root;
+}
+
+}  // namespace
+
+void SceneTransitionHelper::RegisterDefaultTemplate() {
+    if (!Platform::Templates::Has(SceneTransitionConfig::kDefaultTemplate))
+        Platform::Templates::Register(SceneTransitionConfig::kDefaultTemplate, BuildDefaultCover);
+}
+
+void SceneTransitionHelper::InstallStartupHook() {
+    RegisterDefaultTemplate();
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    Platform::Engine::AddStartupHook(&SceneTransitionHelper::LazyInit);
+}
+
+void SceneTransitionHelper::LazyInit() {
+    if (_instance) return;
+    if (SceneTransition* found =
+            Platform::Engine::Current().GetWorld().FindObjectOfType<SceneTransition>(true)) {
+        _instance = found;
+        return;
+    }
+    std::string name = SceneTransitionConfig::ObjSceneTransition();
+    Platform::SceneObject* object = Platform::Templates::Instantiate(name);
+    SceneTransition* cover = object ? object->GetComponent<SceneTransition>() : nullptr;
+    if (!cover) {
+        Platform::Log::Error("SceneTransition: the cover template '" + name +
+                             "' makes no cover; scenes change without one");
+        if (object) Platform::SceneObject::Destroy(object);
+        return;
+    }
+    Platform::Engine::Current().GetWorld().DontDestroyOnLoad(*object);
+    _instance = cover;
+}
+
+void SceneTransitionHelper::Load(ESceneName sceneName) {
+    Load(static_cast<int>(sceneName));
+}
+
+void SceneTransitionHelper::Load(int sceneID) {
+    Platform::Engine::Current().Scenes().LoadScene(sceneID);
+}
+
+void SceneTransitionHelper::Reload() {
+    LazyInit();
+}
+
+void SceneTransitionHelper::GoInAndLoad(ESceneName sceneName) {
+    SceneTransition* cover = Instance();
+    if (!cover) {
+        Load(sceneName);
+        return;
+    }
+    if (cover->IsGoingIn()) return;
+    cover->GoIn([sceneName] { Load(sceneName); });
+}
+
+}  // namespace PFramework
