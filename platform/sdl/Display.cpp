@@ -204,7 +204,8 @@ void Display::PumpEvents() {
 }
 
 void Display::UpdatePause() {
-    bool nowPaused = minimized || hidden || !focused;
+    // Only leaving the screen pauses: another window taking the focus is not a background.
+    bool nowPaused = minimized || hidden;
     if (nowPaused == paused) return;
     paused = nowPaused;
     if (Engine* e = Engine::TryCurrent()) e->SetApplicationPaused(paused);
@@ -241,13 +242,9 @@ void Display::HandleEvent(const SDL_Event& e) {
                     hidden = false;
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                    if (!options.headless) {
-                        focused = false;
-                        if (eng) eng->SetApplicationFocus(false);
-                    }
+                    if (!options.headless && eng) eng->SetApplicationFocus(false);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    focused = true;
                     if (eng) eng->SetApplicationFocus(true);
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:

@@ -76,7 +76,7 @@ private:
     std::string driverName;
     Engine* engine = nullptr;
     int hooks[3] = {-1, -1, -1};
-    bool minimized = false, hidden = false, focused = true;
+    bool minimized = false, hidden = false;
     bool paused = false;
 };
 
