@@ -1,17 +1,28 @@
 // Shared by the benchmark programs that draw: a fresh data folder, an engine and the offscreen
-// display at a phone's 1080×1920 pixels, drawing every frame as the game's window does.
+// display at a phone's 1080×1920 pixels, drawing every frame as the game's window does, and a
+// frame timed whole and by parts, ending with the GPU's finish so frames never queue up.
 #pragma once
 
+#include <SDL.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "bench/BenchSupport.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/screen/DrawList.h"
+#include "platform/engine/screen/SceneDrawer.h"
+#include "platform/engine/screen/Screen.h"
 #include "platform/sdl/Display.h"
+#include "platform/sdl/SdlRenderer.h"
 
 namespace Bench {
 
@@ -40,6 +51,77 @@ inline void OpenDrawingWorld(DrawingWorld& world, const std::string& dataFolder,
         std::fprintf(stderr, "no offscreen display\n");
         std::exit(1);
     }
+}
+
+// One frame's main-thread milliseconds by part, as the display's render hook spends them:
+// the engine's frame without drawing (input, updates, tweens, capture lists), building the draw
+// list, queueing it in SDL's batch, SDL's flush of the batch to GL, the present, and then the
+// wait for the GPU (software OpenGL here) to finish the frame.
+struct FrameParts {
+    double update = 0, drawList = 0, queue = 0, flush = 0, present = 0, gpu = 0;
+    double Ours() const { return update + drawList + queue; }
+    double MainThread() const { return Ours() + flush + present; }
+    double Whole() const { return MainThread() + gpu; }
+};
+
+// Runs one frame of `dt` seconds timed by parts. The display must draw every frame; it is
+// switched off for the engine's part and the drawing is done here in the hook's order.
+inline FrameParts TimedFrame(DrawingWorld& world, float dt) {
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    };
+    static Platform::DrawList list;
+    Platform::Sdl::SdlRenderer& renderer = world.display->Renderer();
+    FrameParts parts;
+    auto t0 = Clock::now();
+    world.display->SetRenderEveryFrame(false);
+    world.engine->Tick(dt);
+    world.display->SetRenderEveryFrame(true);
+    auto t1 = Clock::now();
+    Platform::SceneDrawer::BuildScreen(list, Platform::Screen::Size());
+    auto t2 = Clock::now();
+    SDL_SetRenderDrawColor(renderer.Raw(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer.Raw());
+    renderer.Submit(list);
+    auto t3 = Clock::now();
+    SDL_RenderFlush(renderer.Raw());
+    auto t4 = Clock::now();
+    SDL_RenderPresent(renderer.Raw());
+    renderer.Prune();
+    auto t5 = Clock::now();
+    renderer.Finish();
+    auto t6 = Clock::now();
+    parts.update = ms(t0, t1);
+    parts.drawList = ms(t1, t2);
+    parts.queue = ms(t2, t3);
+    parts.flush = ms(t3, t4);
+    parts.present = ms(t4, t5);
+    parts.gpu = ms(t5, t6);
+    return parts;
+}
+
+// Median of each part over `frames` frames.
+inline FrameParts MedianFrame(DrawingWorld& world, float dt, int frames) {
+    std::vector<double> u, d, q, f, p, g;
+    for (int i = 0; i < frames; ++i) {
+        FrameParts parts = TimedFrame(world, dt);
+        u.push_back(parts.update);
+        d.push_back(parts.drawList);
+        q.push_back(parts.queue);
+        f.push_back(parts.flush);
+        p.push_back(parts.present);
+        g.push_back(parts.gpu);
+    }
+    return {Median(u), Median(d), Median(q), Median(f), Median(p), Median(g)};
+}
+
+// Prints the parts as one peer line.
+inline void PrintFrameParts(const char* what, const FrameParts& parts) {
+    std::printf(
+        "peer: %s (medians): update = %.3g ms, draw list = %.3g ms, queueing = %.3g ms, flush = "
+        "%.3g ms, present = %.3g ms, GPU finish = %.3g ms\n",
+        what, parts.update, parts.drawList, parts.queue, parts.flush, parts.present, parts.gpu);
 }
 
 }  // namespace Bench

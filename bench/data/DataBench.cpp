@@ -105,5 +105,6 @@ int main(int argc, char** argv) {
 
     Bench::PrintGoal("DataMain save (10,000 paths, 1,000 flags)", save, "ms", "<", 5);
     Bench::PrintGoal("DataMain load (10,000 paths, 1,000 flags)", load, "ms", "<", 5);
+    Bench::PrintPeakMemoryGoal();
     return 0;
 }

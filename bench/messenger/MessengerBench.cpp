@@ -1,6 +1,7 @@
 // Dispatch cost of a ChangeGameState broadcast through the event bus at 1, 10 and 100 listeners,
 // beside Boost.Signals2 and libsigc++ in the same run, with a plain vector of function pointers as
-// the floor. Also counts heap allocations per broadcast.
+// the floor. Also counts heap allocations per broadcast (every form of operator new, as a
+// fraction).
 #include <benchmark/benchmark.h>
 
 #include <sigc++/sigc++.h>
@@ -95,7 +96,7 @@ BENCHMARK(BM_Signals2)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_Sigc)->Arg(1)->Arg(10)->Arg(100);
 BENCHMARK(BM_FunctionPointers)->Arg(1)->Arg(10)->Arg(100);
 
-long long AllocationsPerBroadcast() {
+double AllocationsPerBroadcast() {
     Messenger::Reset();
     for (int i = 0; i < 100; ++i)
         Messenger::AddListener<EIngameState>(
@@ -107,7 +108,7 @@ long long AllocationsPerBroadcast() {
         Messenger::Broadcast<EIngameState>(GameEvent::ChangeGameState, EIngameState::Candle);
     long long after = Bench::Allocations();
     Messenger::Reset();
-    return (after - before) / kBroadcasts;
+    return Bench::PerOperation(after - before, kBroadcasts);
 }
 
 }  // namespace
@@ -125,7 +126,8 @@ int main(int argc, char** argv) {
                 g_nsPerHandler["sigc/100"]);
     std::printf("peer: function-pointer floor ns per handler at 100 listeners = %.3g ns\n",
                 g_nsPerHandler["floor/100"]);
-    Bench::PrintGoal("heap allocations per broadcast",
-                     static_cast<double>(AllocationsPerBroadcast()), "allocations", "=", 0);
+    Bench::PrintGoal("heap allocations per broadcast", AllocationsPerBroadcast(), "allocations",
+                     "=", 0);
+    Bench::PrintPeakMemoryGoal();
     return 0;
 }

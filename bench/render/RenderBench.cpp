@@ -1,15 +1,16 @@
 // Frame and capture costs of a decoration-like scene on the offscreen renderer: 1,000 sprites
-// over a cake and 50 interface controls. Measures the main thread's time per frame (update and
-// draw submission), the main-thread cost of a 1080×1920 capture (its draw list and picture
-// copies; a worker draws it), the encode time of that picture on one core, and the longest
-// frame while a capture is drawn and encoded.
+// over a cake and 50 interface controls. Frames are timed whole and by parts (see
+// Bench::TimedFrame), each ending with the GPU's finish. Measures the main thread's frame, the
+// main-thread cost of a 1080×1920 capture (its draw list and picture copies; a worker draws it),
+// the encode time of that picture on one core, and the longest whole frame while captures are
+// drawn and encoded (the frame that asks for one included) beside the longest without, frames
+// paced as a 60 Hz window paces them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <random>
@@ -116,18 +117,14 @@ BenchWorld& TheWorld() {
     return w;
 }
 
-double g_frameMs = 0, g_captureMs = 0, g_encodeMs = 0, g_maxFrameDuringEncodeMs = 0;
+double g_encodeMs = 0;
 
-// A frame: update, then build and submit the draw list and present (the render hook). The
-// software GPU then finishes the frame outside the timing, as a GPU does within a frame period;
-// otherwise its queue would grow without bound and the numbers would mean nothing.
+// A whole frame: the engine's frame with its drawing and present, then the GPU's finish.
 void BM_Frame(benchmark::State& state) {
     BenchWorld& w = TheWorld();
     for (auto _ : state) {
         w.engine->Tick(kFrame);
-        state.PauseTiming();
         w.display->Renderer().Finish();
-        state.ResumeTiming();
     }
     state.counters["sprites"] = static_cast<double>(SpriteRenderer::All().size());
 }
@@ -174,43 +171,52 @@ void BM_Encode(benchmark::State& state) {
 }
 BENCHMARK(BM_Encode)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-double ThreadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// One frame as the main thread spends it (wall and its own CPU time), the GPU finished after.
-struct FrameCost {
-    double wallMs, cpuMs;
-};
-FrameCost TimedFrame(BenchWorld& w) {
-    double cpu = ThreadCpuMs();
+// A frame timed by parts, then a wait to the next 60 Hz frame start when it took less, as a
+// window with vsync waits.
+Bench::FrameParts PacedFrame(BenchWorld& w) {
     auto start = std::chrono::steady_clock::now();
-    w.engine->Tick(kFrame);
-    FrameCost cost{MsSince(start), ThreadCpuMs() - cpu};
-    w.display->Renderer().Finish();
-    return cost;
+    Bench::FrameParts parts = Bench::TimedFrame(w, kFrame);
+    std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
+    return parts;
 }
 
-// Captures while the game runs: the main-thread cost of the frame that starts the capture
-// (over a plain frame), and the longest frame while the worker then draws, encodes and writes
-// it.
-void CaptureWhileRunning(BenchWorld& w, double& worstFrameMs, double& captureMs) {
-    worstFrameMs = 0;
-    double total = 0;
-    const int shots = 8;
-    for (int shot = 0; shot < shots; ++shot) {
-        double plain = TimedFrame(w).wallMs;
+struct CaptureRun {
+    double longestPlainMs = 0;    // longest whole frame with no capture running
+    double longestCaptureMs = 0;  // longest whole frame from asking for a capture to its delivery
+    double medianExcessMs = 0;    // median over shots of (capture window's longest - plain's)
+    double extraMs = 0;           // main-thread time of the asking frame over a plain one
+    int shots = 0;
+};
+
+// Windows of plain frames and of frames with a capture, in turn, so drift in the machine's load
+// falls on both alike. A capture window starts with the frame that asks for the capture and
+// lasts until it is delivered. Frames are counted whole (with the GPU's finish).
+CaptureRun CaptureWhileRunning(BenchWorld& w) {
+    CaptureRun run;
+    constexpr int kShots = 9, kPlainWindow = 20;
+    std::vector<double> plainMain, excess, extra;
+    for (int shot = 0; shot < kShots; ++shot) {
+        double longestPlain = 0, longestCapture = 0;
+        for (int i = 0; i < kPlainWindow; ++i) {
+            Bench::FrameParts parts = PacedFrame(w);
+            plainMain.push_back(parts.MainThread());
+            longestPlain = std::max(longestPlain, parts.Whole());
+        }
         Capture::CaptureCamera(*Camera::Main(), 1080, 1920,
                                "bench/capture" + std::to_string(shot) + ".png");
-        total += TimedFrame(w).wallMs - plain;  // the frame that builds the capture's list
-        for (int i = 0; i < 1000 && Capture::Pending() > 0; ++i) {
-            worstFrameMs = std::max(worstFrameMs, TimedFrame(w).wallMs);
-            if (Capture::Pending() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        Bench::FrameParts asking = PacedFrame(w);
+        extra.push_back(asking.MainThread() - Bench::Median(plainMain));
+        longestCapture = asking.Whole();
+        for (int i = 0; i < 2000 && Capture::Pending() > 0; ++i)
+            longestCapture = std::max(longestCapture, PacedFrame(w).Whole());
+        excess.push_back(longestCapture - longestPlain);
+        run.longestPlainMs = std::max(run.longestPlainMs, longestPlain);
+        run.longestCaptureMs = std::max(run.longestCaptureMs, longestCapture);
+        ++run.shots;
     }
-    captureMs = total / shots;
+    run.medianExcessMs = Bench::Median(excess);
+    run.extraMs = Bench::Median(extra);
+    return run;
 }
 
 }  // namespace
@@ -222,21 +228,8 @@ int main(int argc, char** argv) {
 
     // The goal figures, measured again here so each line stands on its own.
     BenchWorld& w = TheWorld();
-    w.display->Renderer().Finish();
-    double frameWall = 0, frameCpu = 0;
-    const int frames = 240;
-    for (int i = 0; i < frames; ++i) {
-        FrameCost c = TimedFrame(w);
-        frameWall += c.wallMs;
-        frameCpu += c.cpuMs;
-    }
-    g_frameMs = frameCpu / frames;
-    double rasterMs = MeanMs(
-        [&] {
-            w.engine->Tick(kFrame);
-            w.display->Renderer().Finish();
-        },
-        60);
+    Bench::MedianFrame(w, kFrame, 30);  // settle after the benchmarks
+    Bench::FrameParts frame = Bench::MedianFrame(w, kFrame, 240);
 
     DrawList list;
     PixelImage pixels;
@@ -244,7 +237,7 @@ int main(int argc, char** argv) {
     w.display->Renderer().RenderToPixels(list, pixels);
     std::vector<std::uint8_t> png;
     g_encodeMs = MeanMs([&] { Sdl::PngCodec::Encode(pixels, png); }, 10);
-    CaptureWhileRunning(w, g_maxFrameDuringEncodeMs, g_captureMs);
+    CaptureRun capture = CaptureWhileRunning(w);
     double syncCaptureMs = MeanMs(
         [&] {
             SceneDrawer::BuildCamera(list, *Camera::Main(), {1080, 1920});
@@ -263,21 +256,30 @@ int main(int argc, char** argv) {
     std::printf("peer: sprites in the scene = %zu\n", SpriteRenderer::All().size());
     std::printf("peer: renderer = %s\n", w.display->DriverName().c_str());
     std::printf("peer: capture PNG size = %.3g MB\n", png.size() / 1e6);
-    std::printf("peer: main-thread wall time per frame (GPU idle at start) = %.3g ms\n",
-                frameWall / frames);
-    std::printf("peer: frame including the software GPU's rasterisation = %.3g ms\n", rasterMs);
+    Bench::PrintFrameParts("frame", frame);
+    std::printf("peer: our main-thread work (update + draw list + queueing) = %.3g ms\n",
+                frame.Ours());
+    std::printf("peer: whole frame with the GPU's finish = %.3g ms\n", frame.Whole());
     std::printf("peer: screen renderer's offscreen draw + read-back (screenshots) = %.3g ms\n",
                 syncCaptureMs);
     std::printf("peer: worker's software drawing of a 1080x1920 capture = %.3g ms\n",
                 w.display->Captures().LastRasterMs());
     std::printf("peer: software drawing of that capture alone = %.3g ms\n", rasterAloneMs);
-    Bench::PrintGoal("main-thread CPU per frame (update + draw submission) at 1,000 sprites",
-                     g_frameMs, "ms", "<", 4);
-    Bench::PrintGoal("main-thread cost of a 1080x1920 capture", g_captureMs, "ms", "<", 8);
+    std::printf(
+        "peer: longest whole frame (paced at 60 Hz) of all plain windows = %.3g ms, of all capture "
+        "windows = %.3g ms, over %d captures\n",
+        capture.longestPlainMs, capture.longestCaptureMs, capture.shots);
+    Bench::PrintGoal("whole main-thread frame (with flush and present) at 1,000 sprites",
+                     frame.MainThread(), "ms", "<", 4);
+    Bench::PrintGoal("main-thread cost of a 1080x1920 capture (its frame over a plain one, median)",
+                     capture.extraMs, "ms", "<", 8);
     Bench::PrintGoal("PNG encode of a 1080x1920 capture (one core)", g_encodeMs, "ms", "<", 50);
-    Bench::PrintGoal("longest frame while a capture encodes", g_maxFrameDuringEncodeMs, "ms",
-                     "<=", 33);
+    Bench::PrintGoal(
+        "longest whole frame during a capture over the longest of the plain frames before it "
+        "(median of captures)",
+        capture.medianExcessMs, "ms", "<=", 5);
     w.display.reset();
     w.engine.reset();
+    Bench::PrintPeakMemoryGoal();
     return 0;
 }

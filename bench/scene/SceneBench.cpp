@@ -1,9 +1,10 @@
 // The real decoration scene (cake, tools, delete zone, router) with 1,000 placed toppings on the
-// offscreen renderer at 1080x1920. Measures the main thread's time per frame: the update and the
-// draw submission (building the sorted draw list and handing it to GL), and, beside it, the whole
-// frame with the present, which on a machine without a GPU waits for software rasterising; and the
-// cost of one state change as a tab makes it: the ChangeGameState broadcast that reaches every
-// listener (the topping tool switches each item's hit box), then the store.
+// offscreen renderer at 1080x1920. Each frame is timed whole and by parts (see
+// Bench::TimedFrame): our own main-thread work (update, draw list, queueing in SDL's batch), the
+// flush and present that complete the main thread's frame, and the wait for the software GPU,
+// done every frame so frames never queue up. Also the cost of one state change as a tab makes
+// it: the ChangeGameState broadcast that reaches every listener (the topping tool switches each
+// item's hit box), then the store.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -91,30 +92,16 @@ void ChangeState(BenchWorld& w) {
     w.gm->SetCurrentGameState(next);
 }
 
+// The whole frame: the engine's frame with its drawing and present, then the GPU's finish.
 void BM_Frame(benchmark::State& state) {
     BenchWorld& w = TheWorld();
-    for (auto _ : state) w.engine->Tick(kFrame);
+    for (auto _ : state) {
+        w.engine->Tick(kFrame);
+        w.display->Renderer().Finish();
+    }
     state.counters["items"] = static_cast<double>(w.gm->ListToppingOnScene().size());
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond);
-
-void BM_UpdateOnly(benchmark::State& state) {
-    BenchWorld& w = TheWorld();
-    w.display->SetRenderEveryFrame(false);
-    for (auto _ : state) w.engine->Tick(kFrame);
-    w.display->SetRenderEveryFrame(true);
-}
-BENCHMARK(BM_UpdateOnly)->Unit(benchmark::kMillisecond);
-
-void BM_BuildDrawList(benchmark::State& state) {
-    TheWorld();
-    DrawList list;
-    for (auto _ : state) {
-        SceneDrawer::BuildScreen(list, Screen::Size());
-        benchmark::DoNotOptimize(list);
-    }
-}
-BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMillisecond);
 
 void BM_ChangeGameState(benchmark::State& state) {
     BenchWorld& w = TheWorld();
@@ -132,27 +119,25 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     BenchWorld& w = TheWorld();
-    double fullFrameMs = MeanMs([&] { w.engine->Tick(kFrame); }, 120);
-    w.display->SetRenderEveryFrame(false);
-    double updateMs = MeanMs([&] { w.engine->Tick(kFrame); }, 240);
-    w.display->SetRenderEveryFrame(true);
-    DrawList list;
-    double buildMs = MeanMs([&] { SceneDrawer::BuildScreen(list, Screen::Size()); }, 240);
-    double submitMs = MeanMs([&] { w.display->Renderer().Submit(list); }, 60);
+    Bench::MedianFrame(w, kFrame, 30);  // settle after the benchmarks
+    Bench::FrameParts frame = Bench::MedianFrame(w, kFrame, 240);
     double broadcastMs = MeanMs([&] { ChangeState(w); }, 400);
     std::printf("peer: placed toppings = %zu, ChangeGameState listeners = %zu\n",
                 w.gm->ListToppingOnScene().size(),
                 Messenger::ListenerCount(GameEvent::ChangeGameState));
     std::printf("peer: renderer = %s\n", w.display->DriverName().c_str());
-    std::printf(
-        "peer: update = %.3g ms, draw list = %.3g ms, GL submission = %.3g ms, whole "
-        "frame with present = %.3g ms\n",
-        updateMs, buildMs, submitMs, fullFrameMs);
-    Bench::PrintGoal("frame time (update + draw submission) with 1,000 placed toppings",
-                     updateMs + buildMs + submitMs, "ms", "<", 4);
+    Bench::PrintFrameParts("frame with 1,000 placed toppings", frame);
+    std::printf("peer: whole main-thread frame with flush and present = %.3g ms\n",
+                frame.MainThread());
+    std::printf("peer: whole frame with the GPU's finish = %.3g ms\n", frame.Whole());
+    Bench::PrintGoal(
+        "our main-thread work per frame (update + draw list + queueing) at 1,000 "
+        "placed toppings",
+        frame.Ours(), "ms", "<=", 0.5);
     Bench::PrintGoal("one ChangeGameState broadcast reaching every listener", broadcastMs, "ms",
                      "<", 0.5);
     w.display.reset();
     w.engine.reset();
+    Bench::PrintPeakMemoryGoal();
     return 0;
 }

@@ -1,7 +1,9 @@
-// Per-frame cost of 10,000 running float tweens in our tween engine beside tweeny in the same
-// run, heap allocations per frame once running, and the cost of making a tween from the pool.
-// Both engines ease with OutQuad and write each value to the same kind of float array. A line
-// for tweens tied to a life token (as the shortcuts make them) shows the cost of that check.
+// Per-frame cost of 10,000 running tweens in our tween engine beside tweeny in the same run, for
+// each value type the game tweens: floats on plain values, Vector3 scales on scene nodes (the
+// DOScale shortcut, linked to the node's life as the game makes it) and colours on sprite
+// renderers. Both engines ease with OutQuad and write each value through the same setter. Also
+// a tween's whole life (made, started, killed, returned to the pool) and the heap allocations of
+// running frames, counted with every form of operator new.
 #include <benchmark/benchmark.h>
 
 #include <tweeny/tweeny.h>
@@ -16,14 +18,20 @@
 #include <vector>
 
 #include "bench/BenchSupport.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/screen/SpriteRenderer.h"
 #include "platform/engine/tween/DOTween.h"
+#include "platform/engine/tween/TweenShortcuts.h"
 
 CAKEDAY_BENCH_COUNT_ALLOCATIONS
 
 namespace {
 
+using Platform::Color;
 using Platform::DOTween;
 using Platform::EUpdateType;
+using Platform::Vector3;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kTweens = 10000;
@@ -33,10 +41,31 @@ constexpr float kLongSeconds = 1.0e6f;
 constexpr std::uint32_t kLongMilliseconds = 2000000000u;
 
 std::map<std::string, double> g_nsPerFrame;
-double g_nsPerMake = 0;
+std::map<std::string, double> g_nsPerLife;
 std::vector<float> g_values(kTweens);
 
 std::shared_ptr<int> g_life = std::make_shared<int>(0);
+
+// The scene objects the Vector3 and colour tweens act on: one node and sprite renderer each.
+struct Targets {
+    std::unique_ptr<Platform::Engine> engine;
+    std::vector<Platform::Node*> nodes;
+    std::vector<Platform::SpriteRenderer*> sprites;
+};
+
+Targets& TheTargets() {
+    static Targets t = [] {
+        Targets made;
+        made.engine = std::make_unique<Platform::Engine>();
+        for (int i = 0; i < kTweens; ++i) {
+            Platform::SceneObject& o = Platform::SceneObject::Create("Item");
+            made.nodes.push_back(&o.GetNode());
+            made.sprites.push_back(&o.AddComponent<Platform::SpriteRenderer>());
+        }
+        return made;
+    }();
+    return t;
+}
 
 // Runs one frame of `frame` per benchmark iteration and keeps its mean cost under `name`.
 template <class Frame>
@@ -52,7 +81,11 @@ void TimeFrames(benchmark::State& state, const std::string& name, Frame frame) {
     g_nsPerFrame[name] = ns / static_cast<double>(frames);
 }
 
-void StartOurs(bool linked = false) {
+void OursFrame() {
+    DOTween::Update(EUpdateType::Normal, kFrame, kFrame);
+}
+
+void StartFloats(bool linked = false) {
     DOTween::Clear();
     DOTween::SetTweensCapacity(kTweens, 0);
     for (int i = 0; i < kTweens; ++i) {
@@ -61,26 +94,69 @@ void StartOurs(bool linked = false) {
             DOTween::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f + i, kLongSeconds);
         if (linked) t->SetLink(std::weak_ptr<const void>(g_life));
     }
-    DOTween::Update(EUpdateType::Normal, kFrame, kFrame);  // start values taken
+    OursFrame();  // start values taken
 }
 
-void BM_OursUpdate10k(benchmark::State& state) {
-    StartOurs();
-    TimeFrames(state, "ours", [] { DOTween::Update(EUpdateType::Normal, kFrame, kFrame); });
+void StartScales() {
+    Targets& targets = TheTargets();
     DOTween::Clear();
+    DOTween::SetTweensCapacity(kTweens, 0);
+    for (int i = 0; i < kTweens; ++i) {
+        targets.nodes[i]->SetLocalScale(Vector3::One());
+        Platform::DOScale(*targets.nodes[i], Vector3(2.0f + i, 3, 1), kLongSeconds);
+    }
+    OursFrame();
 }
-BENCHMARK(BM_OursUpdate10k);
 
-void BM_OursLinkedUpdate10k(benchmark::State& state) {
-    StartOurs(true);
-    TimeFrames(state, "ours-linked", [] { DOTween::Update(EUpdateType::Normal, kFrame, kFrame); });
+void StartColours() {
+    Targets& targets = TheTargets();
+    DOTween::Clear();
+    DOTween::SetTweensCapacity(kTweens, 0);
+    for (int i = 0; i < kTweens; ++i) {
+        Platform::SpriteRenderer* r = targets.sprites[i];
+        r->SetColor(Color(1, 1, 1, 1));
+        // As the colour shortcut does for components with Color()/SetColor: target and life link.
+        DOTween::To([r] { return r->GetColor(); }, [r](Color c) { r->SetColor(c); },
+                    Color(0.5f, 0.25f, 0.125f, 0.0f), kLongSeconds)
+            ->SetTarget(r)
+            ->SetLink(r->GetObject().LifeToken());
+    }
+    OursFrame();
+}
+
+void BM_OursFloat10k(benchmark::State& state) {
+    StartFloats();
+    TimeFrames(state, "ours", OursFrame);
     DOTween::Clear();
 }
-BENCHMARK(BM_OursLinkedUpdate10k);
+BENCHMARK(BM_OursFloat10k);
+
+void BM_OursLinkedFloat10k(benchmark::State& state) {
+    StartFloats(true);
+    TimeFrames(state, "ours-linked", OursFrame);
+    DOTween::Clear();
+}
+BENCHMARK(BM_OursLinkedFloat10k);
+
+void BM_OursScale10k(benchmark::State& state) {
+    StartScales();
+    TimeFrames(state, "ours-vector3", OursFrame);
+    DOTween::Clear();
+}
+BENCHMARK(BM_OursScale10k);
+
+void BM_OursColour10k(benchmark::State& state) {
+    StartColours();
+    TimeFrames(state, "ours-colour", OursFrame);
+    DOTween::Clear();
+}
+BENCHMARK(BM_OursColour10k);
 
 using FloatTween = tweeny::tween<float>;
+using Vector3Tween = tweeny::tween<float, float, float>;
+using ColourTween = tweeny::tween<float, float, float, float>;
 
-std::vector<FloatTween> StartTweeny() {
+std::vector<FloatTween> StartTweenyFloats() {
     std::vector<FloatTween> tweens;
     tweens.reserve(kTweens);
     for (int i = 0; i < kTweens; ++i)
@@ -92,17 +168,17 @@ std::vector<FloatTween> StartTweeny() {
 }
 
 // tweeny advanced in milliseconds, each value stored by the caller (its cheapest use).
-void BM_TweenyUpdate10k(benchmark::State& state) {
-    std::vector<FloatTween> tweens = StartTweeny();
+void BM_TweenyFloat10k(benchmark::State& state) {
+    std::vector<FloatTween> tweens = StartTweenyFloats();
     TimeFrames(state, "tweeny", [&] {
         for (int i = 0; i < kTweens; ++i) g_values[i] = tweens[i].step(16);
     });
 }
-BENCHMARK(BM_TweenyUpdate10k);
+BENCHMARK(BM_TweenyFloat10k);
 
 // tweeny with a step callback writing the value, the same shape of work as our setters.
-void BM_TweenyCallbackUpdate10k(benchmark::State& state) {
-    std::vector<FloatTween> tweens = StartTweeny();
+void BM_TweenyCallbackFloat10k(benchmark::State& state) {
+    std::vector<FloatTween> tweens = StartTweenyFloats();
     for (int i = 0; i < kTweens; ++i) {
         float* v = &g_values[i];
         tweens[i].onStep([v](float x) {
@@ -114,54 +190,137 @@ void BM_TweenyCallbackUpdate10k(benchmark::State& state) {
         for (int i = 0; i < kTweens; ++i) tweens[i].step(16);
     });
 }
-BENCHMARK(BM_TweenyCallbackUpdate10k);
+BENCHMARK(BM_TweenyCallbackFloat10k);
 
-// Making a tween when the pool has objects to hand out: batches of 1,000, recycled untimed.
-void BM_MakePooledTween(benchmark::State& state) {
+// The same scales through tweeny: three floats stepped together, written to the node by the
+// caller with the same setter our shortcut calls.
+void BM_TweenyScale10k(benchmark::State& state) {
+    Targets& targets = TheTargets();
+    std::vector<Vector3Tween> tweens;
+    tweens.reserve(kTweens);
+    for (int i = 0; i < kTweens; ++i)
+        tweens.push_back(tweeny::from(1.0f, 1.0f, 1.0f)
+                             .to(2.0f + i, 3.0f, 1.0f)
+                             .during(kLongMilliseconds)
+                             .via(tweeny::easing::quadraticOut));
+    TimeFrames(state, "tweeny-vector3", [&] {
+        for (int i = 0; i < kTweens; ++i) {
+            const auto& v = tweens[i].step(16);
+            targets.nodes[i]->SetLocalScale({v[0], v[1], v[2]});
+        }
+    });
+}
+BENCHMARK(BM_TweenyScale10k);
+
+void BM_TweenyColour10k(benchmark::State& state) {
+    Targets& targets = TheTargets();
+    std::vector<ColourTween> tweens;
+    tweens.reserve(kTweens);
+    for (int i = 0; i < kTweens; ++i)
+        tweens.push_back(tweeny::from(1.0f, 1.0f, 1.0f, 1.0f)
+                             .to(0.5f, 0.25f, 0.125f, 0.0f)
+                             .during(kLongMilliseconds)
+                             .via(tweeny::easing::quadraticOut));
+    TimeFrames(state, "tweeny-colour", [&] {
+        for (int i = 0; i < kTweens; ++i) {
+            const auto& c = tweens[i].step(16);
+            targets.sprites[i]->SetColor({c[0], c[1], c[2], c[3]});
+        }
+    });
+}
+BENCHMARK(BM_TweenyColour10k);
+
+// A tween's whole life, in batches of 1,000: made from the pool, started by the first update
+// (start value read, first step written), killed, and returned to the pool by the next update.
+template <class Make>
+void TimeLives(benchmark::State& state, const std::string& name, Make make) {
     constexpr int kBatch = 1000;
     DOTween::Clear();
     DOTween::SetTweensCapacity(kBatch, 0);
-    float value = 0;
+    std::vector<Platform::Tweener*> made(kBatch);
     double ns = 0;
-    long long made = 0;
+    long long lives = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
-        for (int i = 0; i < kBatch; ++i) {
-            benchmark::DoNotOptimize(DOTween::To([&value] { return value; },
-                                                 [&value](float x) { value = x; }, 1.0f, 1.0f));
-        }
+        for (int i = 0; i < kBatch; ++i) made[i] = make(i);
+        DOTween::Update(EUpdateType::Normal, kFrame, kFrame);
+        for (Platform::Tweener* t : made) t->Kill();
+        DOTween::Update(EUpdateType::Normal, kFrame, kFrame);
         ns += std::chrono::duration<double, std::nano>(Clock::now() - t0).count();
-        made += kBatch;
-        DOTween::KillAll();
-        DOTween::Update(EUpdateType::Normal, 0, 0);  // the killed tweens return to the pool
+        lives += kBatch;
     }
-    g_nsPerMake = ns / static_cast<double>(made);
-    state.counters["ns_per_tween"] = g_nsPerMake;
+    g_nsPerLife[name] = ns / static_cast<double>(lives);
+    state.counters["ns_per_tween"] = g_nsPerLife[name];
     DOTween::Clear();
 }
-BENCHMARK(BM_MakePooledTween);
 
+void BM_FloatLife(benchmark::State& state) {
+    TimeLives(state, "float", [](int i) {
+        float* v = &g_values[i];
+        return DOTween::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 1.0f);
+    });
+}
+BENCHMARK(BM_FloatLife);
+
+void BM_ScaleLife(benchmark::State& state) {
+    Targets& targets = TheTargets();
+    TimeLives(state, "vector3",
+              [&](int i) { return Platform::DOScale(*targets.nodes[i], 1.5f, 1.0f); });
+}
+BENCHMARK(BM_ScaleLife);
+
+// Heap allocations per frame once tweens of every kind run (10,000 in all), and per whole life.
 double AllocationsPerFrame() {
-    StartOurs();
-    for (int i = 0; i < 10; ++i) DOTween::Update(EUpdateType::Normal, kFrame, kFrame);
+    Targets& targets = TheTargets();
+    DOTween::Clear();
+    DOTween::SetTweensCapacity(kTweens, 0);
+    for (int i = 0; i < kTweens; ++i) {
+        float* v = &g_values[i];
+        Platform::SpriteRenderer* r = targets.sprites[i];
+        switch (i % 3) {
+            case 0:
+                DOTween::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, kLongSeconds);
+                break;
+            case 1:
+                Platform::DOScale(*targets.nodes[i], 2.0f, kLongSeconds);
+                break;
+            default:
+                DOTween::To([r] { return r->GetColor(); }, [r](Color c) { r->SetColor(c); },
+                            Color(0, 0, 0, 0), kLongSeconds)
+                    ->SetLink(r->GetObject().LifeToken());
+                break;
+        }
+    }
+    for (int i = 0; i < 10; ++i) OursFrame();
     constexpr int kFrames = 1000;
     long long before = Bench::Allocations();
-    for (int i = 0; i < kFrames; ++i) DOTween::Update(EUpdateType::Normal, kFrame, kFrame);
+    for (int i = 0; i < kFrames; ++i) OursFrame();
     long long after = Bench::Allocations();
     DOTween::Clear();
-    return static_cast<double>(after - before) / kFrames;
+    return Bench::PerOperation(after - before, kFrames);
 }
 
-double AllocationsPerPooledMake() {
+double AllocationsPerLife() {
+    Targets& targets = TheTargets();
     DOTween::Clear();
     DOTween::SetTweensCapacity(1000, 0);
-    float value = 0;
+    std::vector<Platform::Tweener*> made(1000);
+    for (int i = 0; i < 1000; ++i) made[i] = Platform::DOScale(*targets.nodes[i], 1.5f, 1.0f);
+    OursFrame();
+    for (auto* t : made) t->Kill();
+    OursFrame();
     long long before = Bench::Allocations();
-    for (int i = 0; i < 1000; ++i)
-        DOTween::To([&value] { return value; }, [&value](float x) { value = x; }, 1.0f, 1.0f);
+    for (int i = 0; i < 1000; ++i) made[i] = Platform::DOScale(*targets.nodes[i], 1.5f, 1.0f);
+    OursFrame();
+    for (auto* t : made) t->Kill();
+    OursFrame();
     long long after = Bench::Allocations();
     DOTween::Clear();
-    return static_cast<double>(after - before) / 1000;
+    return Bench::PerOperation(after - before, 1000);
+}
+
+double Ratio(const std::string& ours, const std::string& peer) {
+    return g_nsPerFrame[peer] > 0 ? g_nsPerFrame[ours] / g_nsPerFrame[peer] : 0;
 }
 
 }  // namespace
@@ -170,20 +329,24 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const double ours = g_nsPerFrame["ours"];
-    const double tweeny = g_nsPerFrame["tweeny"];
-    std::printf("peer: ours us per frame of 10,000 tweens = %.3g us\n", ours / 1000);
-    std::printf("peer: ours with life links us per frame of 10,000 tweens = %.3g us\n",
-                g_nsPerFrame["ours-linked"] / 1000);
-    std::printf("peer: tweeny us per frame of 10,000 tweens = %.3g us\n", tweeny / 1000);
-    std::printf("peer: tweeny with step callbacks us per frame = %.3g us\n",
-                g_nsPerFrame["tweeny-callback"] / 1000);
-    std::printf("peer: heap allocations per pooled tween made = %.3g\n",
-                AllocationsPerPooledMake());
-    Bench::PrintGoal("ours / tweeny time per frame of 10,000 float tweens",
-                     tweeny > 0 ? ours / tweeny : 0, "ratio", "<=", 0.5);
-    Bench::PrintGoal("heap allocations per frame with 10,000 running tweens", AllocationsPerFrame(),
-                     "allocations", "=", 0);
-    Bench::PrintGoal("time to make a tween from the pool", g_nsPerMake, "ns", "<=", 100);
+    TheTargets();
+    for (const char* name : {"ours", "ours-linked", "tweeny", "tweeny-callback", "ours-vector3",
+                             "tweeny-vector3", "ours-colour", "tweeny-colour"})
+        std::printf("peer: %s us per frame of 10,000 tweens = %.3g us\n", name,
+                    g_nsPerFrame[name] / 1000);
+    std::printf("peer: whole life of a float tween = %.3g ns\n", g_nsPerLife["float"]);
+    std::printf("peer: heap allocations per whole life of a DOScale tween = %.3g\n",
+                AllocationsPerLife());
+    Bench::PrintGoal("ours / tweeny time per frame of 10,000 float tweens", Ratio("ours", "tweeny"),
+                     "ratio", "<=", 0.5);
+    Bench::PrintGoal("ours / tweeny time per frame of 10,000 Vector3 node scales",
+                     Ratio("ours-vector3", "tweeny-vector3"), "ratio", "<=", 0.5);
+    Bench::PrintGoal("ours / tweeny time per frame of 10,000 sprite colours",
+                     Ratio("ours-colour", "tweeny-colour"), "ratio", "<=", 0.5);
+    Bench::PrintGoal("whole life of a DOScale tween (make, start, kill, recycle)",
+                     g_nsPerLife["vector3"], "ns", "<=", 100);
+    Bench::PrintGoal("heap allocations per frame with 10,000 running tweens of every kind",
+                     AllocationsPerFrame(), "allocations", "=", 0);
+    Bench::PrintPeakMemoryGoal();
     return 0;
 }
