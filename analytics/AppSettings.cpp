@@ -21,7 +21,9 @@ const nlohmann::json& Root() {
     auto& loaded = Loaded();
     if (!loaded) {
         nlohmann::json json;
-        if (!Platform::Resources::ReadJson(AppSettings::FileName, json) || !json.is_object()) {
+        if (!Platform::Resources::ReadJson(AppSettings::FileName, json,
+                                           Platform::EFileKind::Settings) ||
+            !json.is_object()) {
             Platform::Log::Warning(std::string("Settings: ") + AppSettings::FileName +
                                    " is missing or damaged; every setting is empty");
             json = nlohmann::json::object();

@@ -1,6 +1,7 @@
 // File side of DataHelper: paths under the data folder, atomic writes and logging.
 #include "framework/DataHelper.h"
 
+#include "platform/engine/FileReader.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 
@@ -15,12 +16,9 @@ bool DataHelper::WriteFile(const std::string& filePath, const std::string& bytes
     return Platform::Files::WriteAtomic(PathOf(filePath), bytes.data(), bytes.size());
 }
 
-std::optional<std::vector<unsigned char>> DataHelper::ReadFile(const std::string& filePath) {
-    std::string path = PathOf(filePath);
-    if (!Platform::Files::Exists(path)) return std::nullopt;
-    auto bytes = Platform::Files::ReadBytes(path);
-    if (!bytes) Platform::Log::Warning("cannot read saved data " + path + "; using defaults");
-    return bytes;
+std::optional<std::string> DataHelper::ReadFile(const std::string& filePath) {
+    return Platform::FileReader::ReadOrWarn(PathOf(filePath), Platform::EFileKind::SavedBlock,
+                                            "using defaults");
 }
 
 void DataHelper::LogDamaged(const std::string& filePath, const std::string& error) {

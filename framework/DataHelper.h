@@ -37,10 +37,11 @@ public:
     // decoded in any way (logged; the file is left in place for the next save to replace).
     template <class T>
     static std::unique_ptr<T> Load(const std::string& filePath) {
-        std::optional<std::vector<unsigned char>> bytes = ReadFile(filePath);
+        std::optional<std::string> bytes = ReadFile(filePath);
         if (!bytes) return nullptr;
         std::string error;
-        auto data = Decode<T>(bytes->data(), bytes->size(), &error);
+        auto data =
+            Decode<T>(reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size(), &error);
         if (!data) LogDamaged(filePath, error);
         return data;
     }
@@ -71,7 +72,7 @@ public:
 
 private:
     static bool WriteFile(const std::string& filePath, const std::string& bytes);
-    static std::optional<std::vector<unsigned char>> ReadFile(const std::string& filePath);
+    static std::optional<std::string> ReadFile(const std::string& filePath);
     static void LogDamaged(const std::string& filePath, const std::string& error);
 };
 

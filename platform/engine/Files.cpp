@@ -3,13 +3,13 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/engine/Log.h"
 
@@ -102,29 +102,53 @@ std::string Files::AssetPath(const std::string& relative) {
     return AssetDir() + "/" + relative;
 }
 
-std::optional<std::vector<unsigned char>> Files::ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return data;
+namespace {
+// The folder of `path`, resolved, checked to lie inside the folder guarding it (if any); creates
+// it when missing. Empty, with the reason in `error`, when it cannot be used.
+std::string CheckedParent(const std::string& path, std::string& error) {
+    fs::path target(path);
+    fs::path parent = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::error_code ec;
+    fs::create_directories(parent, ec);
+    char* real = ::realpath(parent.c_str(), nullptr);
+    if (!real) {
+        error = std::string("its folder cannot be used: ") + std::strerror(errno);
+        return {};
+    }
+    std::string resolved(real);
+    std::free(real);
+    if (auto folder = Files::ContainingFolder(path);
+        folder && !Files::IsInside(resolved, *folder)) {
+        error = "its folder links outside " + *folder + " (to " + resolved + ")";
+        return {};
+    }
+    return resolved;
 }
 
-std::optional<std::string> Files::ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return text;
+std::string ModeReason(mode_t mode) {
+    if (S_ISDIR(mode)) return "it is a folder";
+    if (S_ISFIFO(mode)) return "it is a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device";
+    if (S_ISSOCK(mode)) return "it is a socket";
+    return "it is not a regular file";
 }
+}  // namespace
 
 bool Files::WriteAtomic(const std::string& path, const void* data, size_t size) {
-    std::error_code ec;
-    fs::path target(path);
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    std::string temp = path + ".tmp" + std::to_string(::getpid());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string error;
+    std::string parent = CheckedParent(path, error);
+    if (parent.empty()) {
+        Log::Error("cannot write " + path + ": " + error);
+        return false;
+    }
+    // The rename replaces whatever entry is at the target, a link included, and the temporary
+    // is made fresh (never opened through a link someone left under its name).
+    const std::string target = parent + "/" + fs::path(path).filename().string();
+    const std::string temp = target + ".tmp" + std::to_string(::getpid());
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(temp.c_str(), flags, 0644);
+    if (fd < 0 && errno == EEXIST && ::unlink(temp.c_str()) == 0)
+        fd = ::open(temp.c_str(), flags, 0644);
     if (fd < 0) {
         Log::Error("cannot write " + path + ": " + std::strerror(errno));
         return false;
@@ -149,12 +173,41 @@ bool Files::WriteAtomic(const std::string& path, const void* data, size_t size) 
         ::unlink(temp.c_str());
         return false;
     }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
         Log::Error("cannot replace " + path + ": " + std::strerror(errno));
         ::unlink(temp.c_str());
         return false;
     }
     return true;
+}
+
+int Files::OpenForAppend(const std::string& path, std::string& error) {
+    std::string parent = CheckedParent(path, error);
+    if (parent.empty()) return -1;
+    const std::string target = parent + "/" + fs::path(path).filename().string();
+    const bool guarded = ContainingFolder(path).has_value();
+    // O_NONBLOCK: opening a FIFO must not wait for a reader (it fails or is refused below).
+    const int flags = O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    int fd = ::open(target.c_str(), flags | (guarded ? O_NOFOLLOW : 0), 0644);
+    if (fd < 0 && errno == ELOOP && guarded) {
+        // A link in the data folder is replaced by a file of our own, as a save replaces it.
+        Log::Warning(path + " was a link; it is replaced by a new file");
+        if (::unlink(target.c_str()) == 0) fd = ::open(target.c_str(), flags | O_NOFOLLOW, 0644);
+    }
+    if (fd < 0) {
+        error = errno == EISDIR  ? "it is a folder"
+                : errno == ENXIO ? "it is a FIFO"
+                                 : std::string(std::strerror(errno));
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = ModeReason(st.st_mode);
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, O_WRONLY | O_APPEND);
+    return fd;
 }
 
 bool Files::Exists(const std::string& path) {
@@ -165,6 +218,33 @@ bool Files::Exists(const std::string& path) {
 bool Files::Remove(const std::string& path) {
     std::error_code ec;
     return fs::remove(path, ec);
+}
+
+std::optional<std::string> Files::ContainingFolder(const std::string& path) {
+    auto& s = State();
+    std::error_code ec;
+    fs::path file = fs::absolute(path, ec).lexically_normal();
+    if (ec) return std::nullopt;
+    // The data folder is only looked at once it is chosen, so reading an asset never creates it.
+    for (const std::string& dir : {s.dataDir, AssetDir()}) {
+        if (dir.empty()) continue;
+        fs::path folder = fs::absolute(dir, ec).lexically_normal();
+        if (ec) continue;
+        auto rel = file.lexically_relative(folder);
+        if (rel.empty() || *rel.begin() == "..") continue;
+        char* real = ::realpath(folder.c_str(), nullptr);
+        if (!real) return std::nullopt;
+        std::string resolved(real);
+        std::free(real);
+        return resolved;
+    }
+    return std::nullopt;
+}
+
+bool Files::IsInside(const std::string& resolved, const std::string& folder) {
+    if (resolved.size() < folder.size() || resolved.compare(0, folder.size(), folder) != 0)
+        return false;
+    return resolved.size() == folder.size() || folder == "/" || resolved[folder.size()] == '/';
 }
 
 }  // namespace Platform

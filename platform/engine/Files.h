@@ -23,17 +23,30 @@ public:
     static std::string DataPath(const std::string& relative);
     static std::string AssetPath(const std::string& relative);
 
-    // Whole-file reads; nullopt when the file is missing or unreadable.
-    static std::optional<std::vector<unsigned char>> ReadBytes(const std::string& path);
-    static std::optional<std::string> ReadText(const std::string& path);
+    // Files are read through FileReader (platform/engine/FileReader.h).
+
     // Writes via a temporary file and rename; creates missing parent folders. False (and a log
-    // line) on failure, leaving any old file as it was.
+    // line) on failure, leaving any old file as it was. A link at `path` is replaced, never
+    // written through; a parent folder that resolves outside the data folder is refused.
     static bool WriteAtomic(const std::string& path, const void* data, size_t size);
     static bool WriteAtomic(const std::string& path, const std::string& text) {
         return WriteAtomic(path, text.data(), text.size());
     }
+    // Opens the file at `path` for appending, creating it (and its folders) when missing: the
+    // file descriptor, or -1 with the reason in `error`. A link at `path` inside the data folder
+    // is replaced by a fresh file rather than written through; anything but a regular file there,
+    // or a folder resolving outside the data folder, is refused. Never blocks.
+    static int OpenForAppend(const std::string& path, std::string& error);
+
     static bool Exists(const std::string& path);
     static bool Remove(const std::string& path);
+
+    // The data or asset folder that `path` names a file under (by its spelling), resolved to its
+    // real path; nullopt when the path is under neither (a file the player named on the command
+    // line) or the folder does not exist.
+    static std::optional<std::string> ContainingFolder(const std::string& path);
+    // True when the real path `resolved` is the real path `folder` or inside it.
+    static bool IsInside(const std::string& resolved, const std::string& folder);
 };
 
 }  // namespace Platform

@@ -1,10 +1,15 @@
 // Log output to stderr, the log file and an optional sink.
 #include "platform/engine/Log.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <mutex>
+
+#include "platform/engine/Files.h"
 
 namespace Platform {
 
@@ -12,7 +17,9 @@ namespace {
 struct LogState {
     std::recursive_mutex lock;  // worker threads (picture encoding, file writes) log too
     ELogLevel level = ELogLevel::Info;
-    std::ofstream file;
+    std::string path;
+    int fd = -1;
+    size_t size = 0;  // bytes in the current file
     std::function<void(ELogLevel, const std::string&)> sink;
 };
 LogState& State() {
@@ -33,7 +40,50 @@ const char* Prefix(ELogLevel level) {
             return "";
     }
 }
+// The log keeps the current file and one previous copy ("log.txt.1"), so it never grows past
+// about twice the rollover size.
+constexpr size_t kRollOverBytes = 1024 * 1024;
+
+void OpenFile(LogState& s) {
+    std::string error;
+    s.fd = Files::OpenForAppend(s.path, error);
+    s.size = 0;
+    struct stat st {};
+    if (s.fd >= 0 && ::fstat(s.fd, &st) == 0) s.size = static_cast<size_t>(st.st_size);
+    if (s.fd < 0) Log::Warning("cannot write the log file " + s.path + ": " + error);
+}
+
+void CloseFile(LogState& s) {
+    if (s.fd >= 0) ::close(s.fd);
+    s.fd = -1;
+}
+
+void RollOver(LogState& s) {
+    CloseFile(s);
+    std::string previous = s.path + ".1";
+    if (::rename(s.path.c_str(), previous.c_str()) != 0) {
+        // No room for the copy: start the file again rather than let it grow.
+        ::truncate(s.path.c_str(), 0);
+    }
+    OpenFile(s);
+}
+
+void AppendToFile(LogState& s, const std::string& text) {
+    if (s.size > 0 && s.size + text.size() > kRollOverBytes) RollOver(s);
+    if (s.fd < 0) return;
+    for (size_t done = 0; done < text.size();) {
+        ssize_t n = ::write(s.fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;  // a full disk loses log lines, nothing else
+        done += static_cast<size_t>(n);
+        s.size += static_cast<size_t>(n);
+    }
+}
 }  // namespace
+
+size_t Log::RollOverBytes() {
+    return kRollOverBytes;
+}
 
 void Log::Write(ELogLevel level, const std::string& line) {
     auto& s = State();
@@ -41,10 +91,7 @@ void Log::Write(ELogLevel level, const std::string& line) {
     if (s.sink) s.sink(level, line);
     if (level < s.level) return;
     std::cerr << Prefix(level) << line << '\n';
-    if (s.file.is_open()) {
-        s.file << Prefix(level) << line << '\n';
-        s.file.flush();
-    }
+    if (s.fd >= 0) AppendToFile(s, Prefix(level) + line + '\n');
 }
 
 void Log::SetLevel(ELogLevel level) {
@@ -72,10 +119,10 @@ bool Log::ParseLevel(const std::string& text, ELogLevel& out) {
 void Log::SetFile(const std::string& path) {
     auto& s = State();
     std::lock_guard<std::recursive_mutex> guard(s.lock);
-    if (s.file.is_open()) s.file.close();
+    CloseFile(s);
+    s.path = path;
     if (path.empty()) return;
-    s.file.open(path, std::ios::app);
-    if (!s.file) std::cerr << "[warning] cannot write the log file " << path << '\n';
+    OpenFile(s);
 }
 
 void Log::SetSink(std::function<void(ELogLevel, const std::string&)> sink) {

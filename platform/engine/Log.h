@@ -2,6 +2,7 @@
 // secret (SDK keys, developer keys) to it.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -21,8 +22,11 @@ public:
     static ELogLevel Level();
     // Parses "debug", "info", "warning", "error" or "none"; false when unknown.
     static bool ParseLevel(const std::string& text, ELogLevel& out);
-    // Also append every line to this file (empty: stop).
+    // Also append every line to this file (empty: stop). A file that is not a regular file, or a
+    // link out of the data folder, is not written (a warning says so). When the file reaches
+    // RollOverBytes it becomes "<path>.1" (replacing the older copy) and a new file starts.
     static void SetFile(const std::string& path);
+    static size_t RollOverBytes();
     // Tests can watch every line (at any level); nullptr removes the sink.
     static void SetSink(std::function<void(ELogLevel, const std::string&)> sink);
 };

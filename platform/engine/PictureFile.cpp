@@ -1,22 +1,17 @@
-// Picture files by signature, opened without following links and without blocking on pipes.
+// Picture files by signature, read through the guarded reader (no links, no pipes).
 #include "platform/engine/PictureFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstring>
+
+#include "platform/engine/FileReader.h"
 
 namespace Platform {
 
 PictureFile::EKind PictureFile::Probe(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return EKind::None;
-    struct stat st {};
-    unsigned char head[8] = {};
-    ssize_t got = -1;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) got = ::read(fd, head, sizeof head);
-    ::close(fd);
+    FileRead read = FileReader::ReadHead(path, EFileKind::Picture, 8);
+    if (!read) return EKind::None;
+    const auto* head = reinterpret_cast<const unsigned char*>(read.bytes.data());
+    const size_t got = read.bytes.size();
     static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (got == 8 && std::memcmp(head, kPng, 8) == 0) return EKind::Png;
     if (got >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF) return EKind::Jpeg;

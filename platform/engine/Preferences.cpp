@@ -9,7 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/FileReader.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 
 namespace Platform {
@@ -18,11 +20,8 @@ namespace Platform {
 // Keeping the kind beside each value lets a float that happens to be whole stay a float.
 bool PreferenceStore::Parse(const std::string& text, std::string& error) {
     _values.clear();
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (doc.is_discarded()) {
-        error = "not valid JSON";
-        return false;
-    }
+    nlohmann::json doc = JsonText::Parse(text, error);
+    if (doc.is_discarded()) return false;
     if (!doc.is_object() || !doc.contains("values") || !doc["values"].is_object()) {
         error = "no \"values\" object";
         return false;
@@ -100,11 +99,11 @@ void Load(State& s) {
     s.path = Files::DataPath(Preferences::FileName);
     s.dirty = false;
     s.store.Clear();
-    if (!Files::Exists(s.path)) return;
-    auto text = Files::ReadText(s.path);
+    auto text = FileReader::ReadOrWarn(s.path, EFileKind::Preferences,
+                                       "using defaults, the next write replaces the file");
     std::string error;
     if (!text) {
-        Log::Warning("cannot read preferences " + s.path + "; using defaults");
+        return;
     } else if (!s.store.Parse(*text, error)) {
         Log::Warning("preferences " + s.path + " are damaged (" + error +
                      "); using defaults, the next write replaces the file");

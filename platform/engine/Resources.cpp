@@ -3,7 +3,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/FileReader.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 
 namespace Platform {
@@ -15,15 +17,21 @@ std::map<std::string, std::shared_ptr<Asset>>& Cache() {
 }
 }  // namespace
 
-bool Resources::ReadJson(const std::string& relativePath, nlohmann::json& out) {
-    auto text = Files::ReadText(Files::AssetPath(relativePath));
-    if (!text) {
-        Log::Warning("asset not found: " + relativePath);
+bool Resources::ReadJson(const std::string& relativePath, nlohmann::json& out, EFileKind kind) {
+    const std::string path = Files::AssetPath(relativePath);
+    FileRead read = FileReader::Read(path, kind);
+    if (!read) {
+        out = nlohmann::json::value_t::discarded;
+        if (read.refusal == EFileRefusal::Missing)
+            Log::Warning("asset not found: " + relativePath);
+        else
+            Log::Warning(FileReader::Describe(read, path, kind, ""));
         return false;
     }
-    out = nlohmann::json::parse(*text, nullptr, false);
+    std::string error;
+    out = JsonText::Parse(read.bytes, error, {64, FileReader::SizeLimit(kind)});
     if (out.is_discarded()) {
-        Log::Error("asset is not valid JSON: " + relativePath);
+        Log::Error("asset " + relativePath + " cannot be used: " + error);
         return false;
     }
     return true;
@@ -36,7 +44,7 @@ std::shared_ptr<Asset> Resources::Cached(const std::string& path) {
 
 bool Resources::LoadInto(Asset& asset, const std::string& path) {
     nlohmann::json json;
-    if (!ReadJson(path + ".json", json)) return false;
+    if (!ReadJson(path + ".json", json, EFileKind::Catalogue)) return false;
     asset._path = path;  // so the asset's own log lines can name its file
     try {
         if (!asset.Deserialize(json)) {

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/engine/FileReader.h"
+
 namespace Platform {
 
 class Asset {
@@ -38,9 +40,10 @@ public:
         Store(path, asset);
         return asset;
     }
-    // Parses a JSON file under the asset folder; nullptr json (is_discarded) and a log line when
-    // it is missing or malformed.
-    static bool ReadJson(const std::string& relativePath, nlohmann::json& out);
+    // Parses a JSON file under the asset folder, read as a file of `kind` (its size limit); a
+    // discarded json and a log line when it is missing, refused or malformed.
+    static bool ReadJson(const std::string& relativePath, nlohmann::json& out,
+                         EFileKind kind = EFileKind::Asset);
     static void UnloadAll();
 
 private:

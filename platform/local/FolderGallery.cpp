@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "platform/engine/Files.h"
+#include "platform/engine/FileReader.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/PictureFile.h"
@@ -20,9 +20,6 @@
 namespace Platform {
 
 namespace {
-
-// Pictures larger than this are not what the game writes; refuse rather than copy anything.
-constexpr size_t kMaxPictureBytes = 64u * 1024 * 1024;
 
 std::string SafeStem(const std::string& path) {
     std::string stem = std::filesystem::path(path).stem().string();
@@ -72,11 +69,13 @@ std::string FolderGallery::CopyIn(const std::string& path) {
         Log::Warning("gallery: cannot make the folder '" + _folder + "'; nothing saved");
         return {};
     }
-    auto bytes = Files::ReadBytes(path);
-    if (!bytes || bytes->empty() || bytes->size() > kMaxPictureBytes) {
-        Log::Warning("gallery: cannot read '" + path + "'; nothing saved");
+    FileRead read = FileReader::Read(path, EFileKind::Picture);
+    if (!read || read.bytes.empty()) {
+        Log::Warning("gallery: cannot read '" + path + "' (" +
+                     (read.reason.empty() ? "it is empty" : read.reason) + "); nothing saved");
         return {};
     }
+    const std::string* bytes = &read.bytes;
     static int counter = 0;
     std::string temp =
         _folder + "/.saving-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/engine/Clock.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 #include "platform/local/LocalEventLog.h"
 #include "platform/local/LocalMainLoop.h"
@@ -75,7 +76,8 @@ void LocalAttribution::LogAdRevenue(const AdRevenueRecord& record) {
 
 std::map<std::string, std::string> LocalAttribution::CallbackStringToMap(const std::string& text) {
     std::map<std::string, std::string> values;
-    auto json = nlohmann::json::parse(text, nullptr, false);
+    std::string error;
+    auto json = JsonText::Parse(text, error, {64, 1024 * 1024});
     if (json.is_discarded() || !json.is_object()) {
         AFLog("CallbackStringToMap", "the callback data is not a JSON object");
         return values;

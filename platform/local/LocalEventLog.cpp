@@ -4,12 +4,16 @@
 // append starts on a fresh line so the torn one never swallows its successor.
 #include "platform/local/LocalEventLog.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include "platform/engine/FileReader.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 
 namespace Platform {
@@ -21,22 +25,33 @@ bool& LastAppendFailed() {
 }
 
 bool WriteLine(const std::string& path, const std::string& line, std::string& error) {
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    std::FILE* file = std::fopen(path.c_str(), "a+b");
-    if (!file) {
-        error = std::strerror(errno);
-        return false;
-    }
+    int fd = Files::OpenForAppend(path, error);
+    if (fd < 0) return false;
     std::string text;
-    if (std::fseek(file, -1, SEEK_END) == 0 && std::fgetc(file) != '\n') text = "\n";
+    struct stat st {};
+    char last = '\n';
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+        int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (reader >= 0) {
+            if (::pread(reader, &last, 1, st.st_size - 1) != 1) last = '\n';
+            ::close(reader);
+        }
+    }
+    if (last != '\n') text = "\n";
     text += line;
     text += '\n';
-    std::fseek(file, 0, SEEK_END);  // a read must be followed by a seek before writing
-    bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    ok = std::fflush(file) == 0 && ok;
-    if (!ok) error = std::strerror(errno);
-    if (std::fclose(file) != 0 && ok) {
+    bool ok = true;
+    for (size_t done = 0; done < text.size();) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = std::strerror(errno);
+            ok = false;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0 && ok) {
         error = std::strerror(errno);
         ok = false;
     }
@@ -63,7 +78,7 @@ bool LocalEventLog::Append(const std::string& relativePath, const nlohmann::json
 std::vector<nlohmann::json> LocalEventLog::Read(const std::string& relativePath) {
     std::vector<nlohmann::json> entries;
     const std::string path = Files::DataPath(relativePath);
-    auto text = Files::ReadText(path);
+    auto text = FileReader::ReadOrWarn(path, EFileKind::EventLog, "no events read");
     if (!text) return entries;
     size_t start = 0, lineNumber = 0;
     while (start < text->size()) {
@@ -73,7 +88,8 @@ std::vector<nlohmann::json> LocalEventLog::Read(const std::string& relativePath)
         std::string line = text->substr(start, end - start);
         start = end + 1;
         if (line.empty()) continue;
-        auto entry = nlohmann::json::parse(line, nullptr, false);
+        std::string error;
+        auto entry = JsonText::Parse(line, error);
         if (entry.is_discarded()) {
             Log::Warning(path + ": skipped damaged line " + std::to_string(lineNumber));
             continue;

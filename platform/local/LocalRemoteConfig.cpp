@@ -5,7 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/Files.h"
+#include "platform/engine/FileReader.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
 #include "platform/local/LocalMainLoop.h"
 
@@ -86,16 +87,14 @@ std::string LocalRemoteConfig::GetValue(const std::string& key) const {
 bool LocalRemoteConfig::ReadServerFile(const std::string& path,
                                        std::map<std::string, std::string>& values,
                                        std::string& error) {
-    auto text = Files::ReadText(path);
-    if (!text) {
-        error = "missing or unreadable";
+    FileRead read = FileReader::Read(path, EFileKind::RemoteConfig);
+    if (!read) {
+        error = read.reason;
         return false;
     }
-    auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded()) {
-        error = "not valid JSON";
-        return false;
-    }
+    auto json =
+        JsonText::Parse(read.bytes, error, {64, FileReader::SizeLimit(EFileKind::RemoteConfig)});
+    if (json.is_discarded()) return false;
     if (!json.is_object()) {
         error = "not a JSON object of keys to values";
         return false;

@@ -5,7 +5,8 @@
 
 #include <spng.h>
 
-#include "platform/engine/Files.h"
+#include "platform/engine/FileReader.h"
+#include "platform/engine/Log.h"
 
 namespace Platform::Sdl {
 
@@ -14,6 +15,7 @@ struct CtxDeleter {
     void operator()(spng_ctx* c) const { spng_ctx_free(c); }
 };
 using Ctx = std::unique_ptr<spng_ctx, CtxDeleter>;
+constexpr std::uint32_t kMaxSide = 8192;
 }  // namespace
 
 bool PngCodec::Encode(const PixelImage& image, std::vector<std::uint8_t>& out, bool keepAlpha) {
@@ -59,11 +61,19 @@ bool PngCodec::Encode(const PixelImage& image, std::vector<std::uint8_t>& out, b
 }
 
 bool PngCodec::DecodeFile(const std::string& path, PixelImage& out) {
-    auto bytes = Files::ReadBytes(path);
-    if (!bytes || bytes->empty()) return false;
+    FileRead read = FileReader::Read(path, EFileKind::Picture);
+    if (!read) {
+        if (read.refusal != EFileRefusal::Missing)
+            Log::Warning(FileReader::Describe(read, path, EFileKind::Picture, ""));
+        return false;
+    }
+    if (read.bytes.empty()) return false;
     Ctx ctx(spng_ctx_new(0));
     if (!ctx) return false;
-    spng_set_png_buffer(ctx.get(), bytes->data(), bytes->size());
+    // A picture is never larger than a capture can be; a header claiming more is hostile.
+    spng_set_image_limits(ctx.get(), kMaxSide, kMaxSide);
+    spng_set_chunk_limits(ctx.get(), 4 * 1024 * 1024, 16 * 1024 * 1024);
+    spng_set_png_buffer(ctx.get(), read.bytes.data(), read.bytes.size());
     spng_ihdr ihdr{};
     if (spng_get_ihdr(ctx.get(), &ihdr) != 0) return false;
     size_t size = 0;

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/Files.h"
+#include "platform/engine/FileReader.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/PictureFile.h"
@@ -78,8 +78,9 @@ struct SpngFree {
 std::shared_ptr<PixelImage> DecodeOther(const std::string& path, int maxW, int maxH);
 
 std::shared_ptr<PixelImage> DecodePng(const std::string& path, int maxW, int maxH) {
-    auto bytes = Files::ReadBytes(path);
-    if (!bytes || bytes->empty()) return nullptr;
+    FileRead read = FileReader::Read(path, EFileKind::Picture);
+    if (!read || read.bytes.empty()) return nullptr;
+    const std::string* bytes = &read.bytes;
     std::unique_ptr<spng_ctx, SpngFree> ctx(spng_ctx_new(0));
     if (!ctx) return nullptr;
     spng_set_png_buffer(ctx.get(), bytes->data(), bytes->size());
@@ -112,7 +113,10 @@ std::shared_ptr<PixelImage> DecodePng(const std::string& path, int maxW, int max
 }
 
 std::shared_ptr<PixelImage> DecodeOther(const std::string& path, int maxW, int maxH) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    FileRead read = FileReader::Read(path, EFileKind::Picture);
+    if (!read || read.bytes.empty()) return nullptr;
+    SDL_Surface* loaded =
+        IMG_Load_RW(SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size())), 1);
     if (!loaded) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(loaded);

@@ -179,15 +179,16 @@ TEST_P(RemoteFetchFailure, KeepsTheBuiltInsWithALogLineAndStillEndsTheStart) {
     EXPECT_FALSE(logs.Contains("FBDT"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RemoteFetchFailure,
-    ::testing::Values(
-        FailedFetch{"Offline", R"({"inter_ad_capping_time": 5})", true, "the fetch failed"},
-        FailedFetch{"MissingFile", "", false, "missing or unreadable"},
-        FailedFetch{"NotJson", R"({"inter_ad_capping_time": 5,)", false, "not valid JSON"},
-        FailedFetch{"NotAnObject", R"([["inter_ad_capping_time", 5]])", false,
-                    "not a JSON object"}),
-    [](const auto& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, RemoteFetchFailure,
+                         ::testing::Values(FailedFetch{"Offline", R"({"inter_ad_capping_time": 5})",
+                                                       true, "the fetch failed"},
+                                           FailedFetch{"MissingFile", "", false, "it is missing"},
+                                           FailedFetch{"NotJson", R"({"inter_ad_capping_time": 5,)",
+                                                       false, "not valid JSON"},
+                                           FailedFetch{"NotAnObject",
+                                                       R"([["inter_ad_capping_time", 5]])", false,
+                                                       "not a JSON object"}),
+                         [](const auto& test) { return test.param.name; });
 
 TEST_F(RemoteValues, UnavailableServiceEndsTheStartWithAnErrorLine) {
     Serve(R"({"inter_ad_capping_time": 5})");

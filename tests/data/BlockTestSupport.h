@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/PGameMaster.h"
+#include "platform/engine/FileReader.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/SceneManager.h"
 #include "tests/support/TestGame.h"
@@ -13,8 +14,10 @@
 namespace DataTests {
 
 inline std::vector<unsigned char> ReadFile(const std::string& name) {
-    return Platform::Files::ReadBytes(Platform::Files::DataPath(name))
-        .value_or(std::vector<unsigned char>{});
+    std::string bytes =
+        Platform::FileReader::Read(Platform::Files::DataPath(name), Platform::EFileKind::SavedBlock)
+            .bytes;
+    return std::vector<unsigned char>(bytes.begin(), bytes.end());
 }
 inline bool FileExists(const std::string& name) {
     return Platform::Files::Exists(Platform::Files::DataPath(name));

@@ -10,6 +10,7 @@
 #include "platform/ImageLoader.h"
 #include "platform/Share.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/FileReader.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -138,7 +139,8 @@ void TestGame::TwoFingers(Platform::Vector2 centre, float fromHalf, float toHalf
 }
 
 std::string TestGame::ReadDataFile(const std::string& relative) const {
-    return Platform::Files::ReadText(_dataDir + "/" + relative).value_or("");
+    return Platform::FileReader::Read(_dataDir + "/" + relative, Platform::EFileKind::EventLog)
+        .bytes;
 }
 
 }  // namespace Testing

@@ -2,11 +2,12 @@
 // one shared sprite per path, and a visible placeholder for pictures that are missing.
 #include "platform/engine/screen/Sprite.h"
 
-#include <fstream>
+#include <algorithm>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/FileReader.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -90,9 +91,14 @@ Vector2 Sprite::LocalPoint(const std::string& pointName) const {
 }
 
 bool Sprites::ReadPngSize(const std::string& fullPath, int& width, int& height) {
-    std::ifstream in(fullPath, std::ios::binary);
-    unsigned char h[24];
-    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
+    FileRead head = FileReader::ReadHead(fullPath, EFileKind::Picture, 24);
+    if (!head) {
+        if (head.refusal != EFileRefusal::Missing)
+            Log::Warning(FileReader::Describe(head, fullPath, EFileKind::Picture, ""));
+        return false;
+    }
+    if (head.bytes.size() < 24) return false;
+    const auto* h = reinterpret_cast<const unsigned char*>(head.bytes.data());
     static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (!std::equal(sig, sig + 8, h) || !std::equal(h + 12, h + 16, "IHDR")) return false;
     auto be = [&](int o) {
