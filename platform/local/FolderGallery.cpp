@@ -84,7 +84,9 @@ std::string FolderGallery::CopyIn(const std::string& path) {
         Log::Warning("gallery: cannot write in '" + _folder + "': " + std::strerror(errno));
         return {};
     }
-    bool written = WriteAll(fd, bytes->data(), bytes->size()) && ::fdatasync(fd) == 0;
+    bool written =
+        WriteAll(fd, reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size()) &&
+        ::fdatasync(fd) == 0;
     int writeError = errno;
     ::close(fd);
     if (!written) {

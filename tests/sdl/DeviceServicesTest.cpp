@@ -12,6 +12,7 @@
 #include "platform/Gallery.h"
 #include "platform/ImageLoader.h"
 #include "platform/Share.h"
+#include "platform/engine/FileReader.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/PictureFile.h"
 #include "platform/local/FolderGallery.h"
@@ -181,9 +182,9 @@ TEST(SdlImageLoader, DecodesAThumbnailAveragedFromTheWholePicture) {
     EXPECT_EQ(right[2], 255);
     EXPECT_EQ(thumb->rgba[(10 * 40 + 5) * 4 + 3], 255);
     // Damaged: a PNG cut in half.
-    auto bytes = Platform::Files::ReadBytes(src);
-    bytes->resize(bytes->size() / 2);
-    Platform::Files::WriteAtomic(game.DataDir() + "/cut.png", bytes->data(), bytes->size());
+    std::string bytes = Platform::FileReader::Read(src, Platform::EFileKind::Picture).bytes;
+    bytes.resize(bytes.size() / 2);
+    Platform::Files::WriteAtomic(game.DataDir() + "/cut.png", bytes);
     EXPECT_EQ(SdlImageLoader::Decode(game.DataDir() + "/cut.png", 40, 40), nullptr);
 }
 
