@@ -3,14 +3,17 @@
 // when the broadcast began, so handlers may add or remove handlers freely. Every scene load
 // empties every slot not marked permanent; listeners register again on their first frame.
 // A callback type that does not match the slot's is a programming error: the call throws
-// MessengerException and changes nothing.
+// MessengerException and changes nothing. Text given as a C string (a literal, a char array) is
+// broadcast as std::string, the type text slots take.
 #pragma once
 
 #include <array>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "framework/Callback.h"
@@ -57,13 +60,7 @@ public:
 
     template <class... Args>
     static void Broadcast(GameEvent e, Args... args) {
-        Slot& slot = SlotOf(e);
-        if (!slot.list) return;
-        Check<Args...>(slot, e, "broadcast");
-        // Hold the list read now: handlers that change the slot affect only later broadcasts.
-        std::shared_ptr<const void> hold = slot.list;
-        auto* list = static_cast<const std::vector<Callback<Args...>>*>(hold.get());
-        for (const auto& cb : *list) cb(args...);
+        Send<BusArg<Args>...>(e, std::move(args)...);
     }
 
     static void MarkAsPermanent(GameEvent e);
@@ -74,6 +71,22 @@ public:
     static size_t ListenerCount(GameEvent e);
 
 private:
+    // The type a broadcast argument travels as: C strings become std::string.
+    template <class T>
+    using BusArg = std::conditional_t<std::is_same_v<T, const char*> || std::is_same_v<T, char*>,
+                                      std::string, T>;
+
+    template <class... Args>
+    static void Send(GameEvent e, Args... args) {
+        Slot& slot = SlotOf(e);
+        if (!slot.list) return;
+        Check<Args...>(slot, e, "broadcast");
+        // Hold the list read now: handlers that change the slot affect only later broadcasts.
+        std::shared_ptr<const void> hold = slot.list;
+        auto* list = static_cast<const std::vector<Callback<Args...>>*>(hold.get());
+        for (const auto& cb : *list) cb(args...);
+    }
+
     struct Slot {
         const std::type_info* signature = nullptr;
         std::shared_ptr<const void> list;

@@ -53,6 +53,28 @@ TEST_F(Bus, HandlersRunInOrderAndDuplicatesRunTwice) {
     EXPECT_EQ(Messenger::ListenerCount(GameEvent::SelectTopping), 2u);
 }
 
+TEST_F(Bus, CStringsReachTextSlotsAsText) {
+    std::vector<std::string> heard;
+    Messenger::AddListener<std::string>(
+        GameEvent::Tutorial,
+        Callback<std::string>::FromFunction([&heard](std::string s) { heard.push_back(s); }));
+    char typed[] = "typed";
+    const char* pointer = "pointer";
+    EXPECT_NO_THROW(Messenger::Broadcast(GameEvent::Tutorial, "literal"));
+    EXPECT_NO_THROW(Messenger::Broadcast(GameEvent::Tutorial, typed));
+    EXPECT_NO_THROW(Messenger::Broadcast(GameEvent::Tutorial, pointer));
+    EXPECT_NO_THROW(Messenger::Broadcast(GameEvent::Tutorial, std::string("string")));
+    EXPECT_EQ(heard, (std::vector<std::string>{"literal", "typed", "pointer", "string"}));
+
+    // Among other arguments too.
+    std::vector<std::string> texts;
+    Messenger::AddListener<EState, std::string>(
+        GameEvent::SpawnText, Callback<EState, std::string>::FromFunction(
+                                  [&texts](EState, std::string s) { texts.push_back(s); }));
+    EXPECT_NO_THROW(Messenger::Broadcast(GameEvent::SpawnText, EState::A, "Happy"));
+    EXPECT_EQ(texts, std::vector<std::string>{"Happy"});
+}
+
 TEST_F(Bus, MismatchedSignaturesThrowAndChangeNothing) {
     Listener a;
     Messenger::AddListener<EState>(GameEvent::ChangeGameState,
