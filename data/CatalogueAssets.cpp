@@ -1,5 +1,6 @@
-// Reading the catalogue's list assets. A record of the wrong shape, or one that names a missing
-// picture, is logged with its asset and position and skipped; the rest of the list loads.
+// Reading the catalogue's list assets. A record of the wrong shape is logged with its asset and
+// position and skipped; the rest of the list loads. A mended value (a missing picture, a colour
+// part out of range) keeps its record in place, logged.
 #include <nlohmann/json.hpp>
 
 #include "data/CakeDataSO.h"
@@ -70,12 +71,17 @@ bool ToppingDataSO::Deserialize(const nlohmann::json& json) {
     // The authoring input: picture paths waiting for Add.
     auto it = json.find("list");
     if (it == json.end() || !it->is_array()) return true;
+    // Read as the "icon" of a record, so a missing picture keeps its place (and so its id).
     for (size_t i = 0; i < it->size(); ++i) {
         const nlohmann::json& item = (*it)[i];
-        if (item.is_string() && PictureExists(item.get<std::string>())) {
-            list.emplace_back(item.get<std::string>());
+        nlohmann::json record = {{"icon", item}};
+        Picture picture;
+        std::string error;
+        RecordScope scope(name + " list", i, item);
+        if (item.is_string() && ReadPicture(record, "icon", picture, error)) {
+            list.push_back(picture);
         } else {
-            LogSkipped(name + " list", i, item, "not the path of an existing picture");
+            LogSkipped(name + " list", i, item, "not a picture path");
         }
     }
     return true;

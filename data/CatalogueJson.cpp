@@ -1,6 +1,7 @@
 // Catalogue field readers.
 #include "data/CatalogueJson.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -14,6 +15,15 @@ const nlohmann::json* Field(const nlohmann::json& record, const char* field) {
     auto it = record.find(field);
     return it == record.end() || it->is_null() ? nullptr : &*it;
 }
+// "catalogue <asset>: record <n> (id <id>)" of the record being read, empty outside ReadRecords.
+thread_local std::string currentRecord;
+
+std::string RecordName(const std::string& asset, size_t index, const nlohmann::json& record) {
+    std::string id = "?";
+    if (record.is_object() && record.contains("id")) id = record["id"].dump();
+    return "catalogue " + asset + ": record " + std::to_string(index) + " (id " + id + ")";
+}
+
 bool Finite(const nlohmann::json& v, float& out) {
     if (!v.is_number()) return false;
     double d = v.get<double>();
@@ -88,11 +98,17 @@ bool ReadColor(const nlohmann::json& record, const char* field, Platform::Color&
     if (!v) return true;
     float c[4] = {1, 1, 1, 1};
     bool ok = v->is_array() && (v->size() == 3 || v->size() == 4);
-    for (size_t i = 0; ok && i < v->size(); ++i)
-        ok = Finite((*v)[i], c[i]) && c[i] >= 0.0f && c[i] <= 1.0f;
+    for (size_t i = 0; ok && i < v->size(); ++i) ok = Finite((*v)[i], c[i]);
     if (!ok) {
-        error = std::string(field) + " is not [r, g, b] or [r, g, b, a] with parts from 0 to 1";
+        error = std::string(field) + " is not [r, g, b] or [r, g, b, a]";
         return false;
+    }
+    for (float& part : c) {
+        float clamped = std::clamp(part, 0.0f, 1.0f);
+        if (clamped != part)
+            LogMended(std::string(field) + " part " + std::to_string(part) + " clamped to " +
+                      std::to_string(clamped));
+        part = clamped;
     }
     out = Platform::Color{c[0], c[1], c[2], c[3]};
     return true;
@@ -115,10 +131,15 @@ bool ReadBuyType(const nlohmann::json& record, const char* field, EBuyType& out,
     return true;
 }
 
+namespace {
+// Only relative names inside the asset folder: no absolute paths, no way out of it.
+bool InsideAssets(const std::string& path) {
+    return !path.empty() && path[0] != '/' && path.find("..") == std::string::npos;
+}
+}  // namespace
+
 bool PictureExists(const std::string& path) {
-    // Only relative names inside the asset folder: no absolute paths, no way out of it.
-    if (path.empty() || path[0] == '/' || path.find("..") != std::string::npos) return false;
-    return Platform::Files::Exists(Platform::Files::AssetPath(path));
+    return InsideAssets(path) && Platform::Files::Exists(Platform::Files::AssetPath(path));
 }
 
 bool ReadPicture(const nlohmann::json& record, const char* field, Picture& out,
@@ -126,10 +147,15 @@ bool ReadPicture(const nlohmann::json& record, const char* field, Picture& out,
     std::string path;
     if (!ReadString(record, field, path, error)) return false;
     if (path.empty()) return true;
-    if (!PictureExists(path)) {
-        error = std::string(field) + " names a missing picture \"" + path + "\"";
-        return false;
+    if (!InsideAssets(path)) {
+        LogMended(std::string(field) + " \"" + path +
+                  "\" lies outside the asset folder; the placeholder is shown");
+        out = Picture();
+        return true;
     }
+    if (!PictureExists(path))
+        LogMended(std::string(field) + " names a missing picture \"" + path +
+                  "\"; the placeholder is shown");
     out = Picture(path);
     return true;
 }
@@ -154,10 +180,20 @@ bool RecordList(const nlohmann::json& json, const char* field, const std::string
 
 void LogSkipped(const std::string& asset, size_t index, const nlohmann::json& record,
                 const std::string& error) {
-    std::string id = "?";
-    if (record.is_object() && record.contains("id")) id = record["id"].dump();
-    Platform::Log::Error("catalogue " + asset + ": record " + std::to_string(index) + " (id " + id +
-                         ") skipped: " + error);
+    Platform::Log::Error(RecordName(asset, index, record) + " skipped: " + error);
+}
+
+void LogMended(const std::string& what) {
+    Platform::Log::Warning((currentRecord.empty() ? std::string("catalogue") : currentRecord) +
+                           ": " + what);
+}
+
+RecordScope::RecordScope(const std::string& asset, size_t index, const nlohmann::json& record) {
+    currentRecord = RecordName(asset, index, record);
+}
+
+RecordScope::~RecordScope() {
+    currentRecord.clear();
 }
 
 }  // namespace Game::CatalogueJson

@@ -231,9 +231,7 @@ protected:
 TEST_F(DamagedCatalogue, BadRecordsAreLoggedAndSkippedAndTheRestLoads) {
     Write("CakeDataSO.json", R"({"cakeData": [
         {"id": 1, "homeIcon": "art/cakes/cake_01_home.png", "templateOnTop": "Cake01"},
-        {"id": 2, "homeIcon": "art/cakes/cake_99_home.png", "templateOnTop": "Cake02"},
         {"id": 3, "homeIcon": "art/cakes/cake_01_home.png", "width": "wide"},
-        {"id": 4, "homeIcon": "../../etc/passwd"},
         "not a record",
         {"id": 5, "homeIcon": "art/cakes/cake_01_home.png", "showMREC": true}
     ]})");
@@ -243,10 +241,33 @@ TEST_F(DamagedCatalogue, BadRecordsAreLoggedAndSkippedAndTheRestLoads) {
     EXPECT_EQ(cakes->CakeDataList()[0].ID(), 1);
     EXPECT_EQ(cakes->CakeDataList()[1].ID(), 5);
     EXPECT_TRUE(cakes->CakeDataList()[1].ShowMREC());
-    EXPECT_TRUE(Logged({"CakeDataSO", "record 1", "id 2", "cake_99_home.png"}));
-    EXPECT_TRUE(Logged({"CakeDataSO", "record 2", "id 3", "width"}));
-    EXPECT_TRUE(Logged({"CakeDataSO", "record 3", "id 4"}));
-    EXPECT_TRUE(Logged({"CakeDataSO", "record 4"}));
+    EXPECT_TRUE(Logged({"CakeDataSO", "record 1", "id 3", "width"}));
+    EXPECT_TRUE(Logged({"CakeDataSO", "record 2"}));
+}
+
+// A missing picture keeps its record, so every later record keeps its position: the path is
+// logged and the placeholder drawn. A path out of the asset folder is never followed.
+TEST_F(DamagedCatalogue, RecordsWithMissingPicturesKeepTheirPlace) {
+    Write("ToppingDataSO.json", R"({"toppingData": [
+        {"id": 0, "toppingName": "0", "icon": "art/cakes/cake_01_home.png"},
+        {"id": 1, "toppingName": "0", "icon": "art/toppings/gone.png"},
+        {"id": 2, "toppingName": "0", "icon": "../../etc/passwd"},
+        {"id": 3, "toppingName": "0", "icon": "/etc/passwd"},
+        {"id": 4, "toppingName": "0", "icon": "art/cakes/cake_01_home.png"}
+    ]})");
+    auto toppings = Platform::Resources::Load<ToppingDataSO>("ToppingDataSO");
+    ASSERT_NE(toppings, nullptr);
+    auto group = toppings->Group("0");
+    ASSERT_EQ(group.size(), 5u);
+    for (size_t i = 0; i < group.size(); ++i) EXPECT_EQ(group[i]->ID(), static_cast<int>(i));
+    EXPECT_EQ(group[1]->Icon().Path(), "art/toppings/gone.png");
+    EXPECT_TRUE(group[1]->Icon().Sprite()->placeholder);
+    EXPECT_TRUE(group[2]->Icon().IsNone());
+    EXPECT_TRUE(group[3]->Icon().IsNone());
+    EXPECT_FALSE(group[4]->Icon().Sprite()->placeholder);
+    EXPECT_TRUE(Logged({"ToppingDataSO", "record 1", "id 1", "art/toppings/gone.png"}));
+    EXPECT_TRUE(Logged({"ToppingDataSO", "record 2", "id 2", "outside the asset folder"}));
+    EXPECT_TRUE(Logged({"ToppingDataSO", "record 3", "id 3", "outside the asset folder"}));
 }
 
 TEST_F(DamagedCatalogue, FileThatDoesNotParseIsLoggedAndGivesNoAsset) {
@@ -258,22 +279,29 @@ TEST_F(DamagedCatalogue, FileThatDoesNotParseIsLoggedAndGivesNoAsset) {
     EXPECT_TRUE(Logged({"candleData"}));
 }
 
-TEST_F(DamagedCatalogue, ColoursOutOfRangeAndBadBuyTypesAreSkipped) {
+TEST_F(DamagedCatalogue, ColoursOutOfRangeAreClampedAndBadBuyTypesSkipped) {
     Write("ColorDataSO.json", R"({"colorDataList": [
         {"id": 0, "color": [1, 0, 0]},
-        {"id": 1, "color": [2, 0, 0, 1]},
+        {"id": 1, "color": [2, -0.5, 0, 1]},
         {"id": 2, "color": [0, 0, 1, 0.5], "buyType": "ADS"},
         {"id": 3, "buyType": "Gold"},
-        {"id": 4, "buyType": 1}
+        {"id": 4, "buyType": 1},
+        {"id": 5, "color": [0, "red", 0]}
     ]})");
     auto colors = Platform::Resources::Load<ColorDataSO>("ColorDataSO");
     ASSERT_NE(colors, nullptr);
-    ASSERT_EQ(colors->ColorDataList().size(), 3u);
-    EXPECT_EQ(colors->ColorDataList()[0].Color(), Platform::Color(1, 0, 0, 1));
-    EXPECT_EQ(colors->ColorDataList()[1].BuyType(), EBuyType::ADS);
-    EXPECT_EQ(colors->ColorDataList()[1].Color().a, 0.5f);
-    EXPECT_EQ(colors->ColorDataList()[2].ID(), 4);
-    EXPECT_EQ(colors->ColorDataList()[2].BuyType(), EBuyType::ADS);
+    const auto& list = colors->ColorDataList();
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list[0].Color(), Platform::Color(1, 0, 0, 1));
+    EXPECT_EQ(list[1].ID(), 1);
+    EXPECT_EQ(list[1].Color(), Platform::Color(1, 0, 0, 1));
+    EXPECT_TRUE(Logged({"ColorDataSO", "record 1", "id 1", "clamped"}));
+    EXPECT_EQ(list[2].BuyType(), EBuyType::ADS);
+    EXPECT_EQ(list[2].Color().a, 0.5f);
+    EXPECT_EQ(list[3].ID(), 4);
+    EXPECT_EQ(list[3].BuyType(), EBuyType::ADS);
+    EXPECT_TRUE(Logged({"ColorDataSO", "record 3", "id 3", "skipped"}));
+    EXPECT_TRUE(Logged({"ColorDataSO", "record 5", "id 5", "skipped"}));
 }
 
 TEST_F(DamagedCatalogue, MissingConfigurationFallsBackToBuiltInValues) {
