@@ -1,23 +1,12 @@
-// A placed line of text: trimmed on construction, hit box sized by its length in UTF-16 units.
+// A placed line of text: trimmed of Unicode white space on construction, hit box sized by its
+// length in UTF-16 units.
 #include "scene/IGTextItem.h"
 
+#include "framework/UnicodeText.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/screen/Text.h"
 
 namespace Game {
-
-namespace {
-bool IsBlank(unsigned char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string Trim(const std::string& s) {
-    size_t begin = 0, end = s.size();
-    while (begin < end && IsBlank(static_cast<unsigned char>(s[begin]))) ++begin;
-    while (end > begin && IsBlank(static_cast<unsigned char>(s[end - 1]))) --end;
-    return s.substr(begin, end - begin);
-}
-}  // namespace
 
 int IGTextItem::Utf16Length(const std::string& utf8) {
     int units = 0;
@@ -41,7 +30,7 @@ void IGTextItem::FitCollider(const std::string& shown) {
 }
 
 void IGTextItem::Construct(const std::string& text, Platform::Color color, int sortingOrder) {
-    _text = Trim(text);
+    _text = PFramework::TrimWhiteSpace(text);
     if (txtContent) {
         txtContent->SetString(_text);
         txtContent->SetColor(color);

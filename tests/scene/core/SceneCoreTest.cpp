@@ -466,6 +466,10 @@ TEST_F(IngameFixture, TextItemsSizeTheirHitBoxByLength) {
          "ab",
          0.8f},  // a cake emoji is two units
         {"", "", 0.0f},
+        // What phone keyboards type: no-break, ideographic, narrow no-break and em spaces.
+        {"\xC2\xA0Hi\xE3\x80\x80", "Hi", 0.4f},
+        {"\xE2\x80\xAF\xE2\x80\x83Hi 7\xC2\xA0\n", "Hi 7", 0.8f},
+        {"\xE3\x80\x80", "", 0.0f},
     };
     auto* item = Game::PoolManager::Spawn<Game::IGTextItem>(Game::kTextItemTemplate, nullptr);
     ASSERT_NE(item, nullptr);
