@@ -3,6 +3,7 @@
 
 #include "devtools/scenes/GalleryScene.h"
 #include "devtools/scenes/PlaygroundScene.h"
+#include "home/GamePopupTemplates.h"
 #include "platform/engine/SceneManager.h"
 #include "scene/IngameScene.h"
 #include "tools/IngameToolsUI.h"
@@ -11,6 +12,7 @@ namespace CakeDay {
 
 void RegisterGameScenes() {
     Game::RegisterIngameScene(Game::BuildIngameToolsUI);
+    Game::RegisterGamePopupTemplates();
     // Development: every drawable kind on one screen.
     Platform::SceneManager::Register(90, "Gallery", BuildGalleryScene);
     // Development: controls, a list and movable items to try input on.

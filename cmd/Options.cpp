@@ -35,6 +35,7 @@ std::string Usage() {
            "  --screenshot FILE     write the last frame as PNG when the run ends\n"
            "  --remote-config FILE  remote configuration values (JSON)\n"
            "  --skip-tutorial       mark every first-run tutorial step done (all tool tabs show)\n"
+           "  --popup NAME          development: open that popup (PopupSetting, PopupHome) 1 s in\n"
            "  --log-level LEVEL     debug, info, warning, error or none (default info)\n"
            "  --help                this text\n";
 }
@@ -62,6 +63,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.scene)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--popup") {
+            if (!value(o.popup)) return std::nullopt;
         } else if (a == "--remote-config") {
             if (!value(o.remoteConfig)) return std::nullopt;
         } else if (a == "--seconds") {

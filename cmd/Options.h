@@ -18,6 +18,7 @@ struct Options {
     int cakeId = 1;
     std::string remoteConfig;
     bool skipTutorial = false;
+    std::string popup;  // development: a popup template opened 1 s after start
     // Dots per inch of the screen; 0: what the display reports.
     float dpi = 0;
 };

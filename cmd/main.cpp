@@ -17,6 +17,7 @@
 #include "data/DataMain.h"
 #include "data/GameStatic.h"
 #include "framework/PGameMaster.h"
+#include "framework/PopupHelper.h"
 #include "framework/SceneTransitionHelper.h"
 #include "platform/Gallery.h"
 #include "platform/ImageLoader.h"
@@ -27,9 +28,11 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/screen/Screen.h"
+#include "platform/engine/tween/DOTween.h"
 #include "platform/local/FolderGallery.h"
 #include "platform/local/LocalRemoteConfig.h"
 #include "platform/local/LocalShare.h"
+#include "platform/local/LocalUrlOpener.h"
 #include "platform/local/LocalVibration.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/EventRouter.h"
@@ -37,6 +40,7 @@
 #include "platform/sdl/SdlImageLoader.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlShare.h"
+#include "platform/sdl/SdlUrlOpener.h"
 
 namespace {
 
@@ -89,16 +93,18 @@ void RunWindowed(Platform::Engine& engine, std::optional<double> seconds) {
     }
 }
 
-// The share sheet, the gallery and the picture loader: the desktop's in a window; headless, the
-// share requests are only recorded and the gallery is a folder inside the data folder, so a run
-// without a person never writes into the user's pictures.
+// The share sheet, the gallery, the picture loader and the link opener: the desktop's in a window;
+// headless, the share requests and links are only recorded and the gallery is a folder inside the
+// data folder, so a run without a person never writes into the user's pictures.
 void InstallDeviceServices(bool windowed) {
     if (windowed) {
         Platform::Share::Install(std::make_unique<Platform::Sdl::SdlShare>());
+        Platform::UrlOpener::Install(std::make_unique<Platform::Sdl::SdlUrlOpener>());
         Platform::Gallery::Install(std::make_unique<Platform::FolderGallery>(
             Platform::FolderGallery::UserPicturesFolder()));
     } else {
         Platform::Share::Install(std::make_unique<Platform::LocalShare>());
+        Platform::UrlOpener::Install(std::make_unique<Platform::LocalUrlOpener>());
         Platform::Gallery::Install(
             std::make_unique<Platform::FolderGallery>(Platform::Files::DataPath("gallery")));
     }
@@ -184,6 +190,11 @@ int main(int argc, char** argv) {
             Game::DataMain::SetDoneTutorial(static_cast<Game::ETutorialPosition>(step));
     }
     engine.Start(start);
+    if (!options->popup.empty()) {
+        // Development entry: the popup opens over whatever scene runs, 1 s of real time in.
+        std::string popup = options->popup;
+        Platform::DOVirtual::DelayedCall(1.0f, [popup] { PFramework::PopupHelper::Create(popup); });
+    }
     if (windowed)
         RunWindowed(engine, options->seconds);
     else
@@ -202,6 +213,7 @@ int main(int argc, char** argv) {
     Platform::Sdl::ClearSdlEventHandlers();
     display.reset();
     Platform::ImageLoader::Install(nullptr);
+    Platform::UrlOpener::Install(nullptr);
     Platform::Log::Info("ran " + std::to_string(Platform::Time::FrameCount()) + " frames");
     return exitCode;
 }

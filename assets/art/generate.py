@@ -1220,6 +1220,21 @@ def make_ui():
     save("ui/logo", d)
 
 
+
+# The settings switches: a pink pill with a tick for on, a grey one with a cross for off.
+def make_toggles():
+    for name, fill, knob, mark in (
+            ("on", "#EE5A8C", 147, "M 40 54 L 56 70 L 86 38"),
+            ("off", "#D8D2E2", 53, "M 126 38 L 158 70 M 158 38 L 126 70")):
+        d = Doc(200, 112)
+        d.add('<rect x="4.0" y="10.0" width="192.0" height="98.0" rx="49.0" fill="#000000" opacity="0.08"/>')
+        d.add('<rect x="4.0" y="4.0" width="192.0" height="98.0" rx="49.0" fill="%s"/>' % fill)
+        d.add('<circle cx="%s.0" cy="53.0" r="38.0" fill="#FFFFFF"/>' % knob)
+        d.add('<path d="%s" fill="none" stroke="#FFFFFF" stroke-width="10" stroke-linecap="round" '
+              'stroke-linejoin="round"/>' % mark)
+        save("ui/toggle_" + name, d)
+
+
 if __name__ == "__main__":
     make_cakes()
     make_toppings()
@@ -1230,6 +1245,7 @@ if __name__ == "__main__":
     make_backgrounds()
     make_icons()
     make_ui()
+    make_toggles()
     with open(os.path.join(ROOT, "sprites.json"), "w") as f:
         f.write("{\n")
         lines = ['  "_comment": "pivot from the lower left in 0..1; extra points (wick, tip, window) likewise. '

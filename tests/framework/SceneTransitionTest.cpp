@@ -136,8 +136,7 @@ TEST_F(SceneTransitionTest, AMissingSceneIndexIsLoggedAndTheScreenStaysCovered) 
     SceneTransitionHelper::GoInAndLoad(ESceneName::Home);
     game.RunFor(0.5);
     game.Step(3);
-    EXPECT_TRUE(log.Contains("3"));
-    EXPECT_FALSE(log.Lines().empty());
+    EXPECT_TRUE(log.Contains("no scene has build index 3"));
     EXPECT_TRUE(cover->IsOverrideScreen());
     EXPECT_TRUE(cover->canvas->Enabled());
     EXPECT_FLOAT_EQ(Height(), 2300);

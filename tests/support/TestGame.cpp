@@ -18,6 +18,7 @@
 #include "platform/engine/input/InputSystem.h"
 #include "platform/local/FolderGallery.h"
 #include "platform/local/LocalShare.h"
+#include "platform/local/LocalUrlOpener.h"
 #include "platform/sdl/SdlImageLoader.h"
 
 namespace Testing {
@@ -33,6 +34,7 @@ TestGame::TestGame() {
     // Device services: recorded shares, a gallery folder inside the data folder, and pictures
     // decoded inside the call (results still arrive on the main thread, at the frame's end).
     Platform::Share::Install(std::make_unique<Platform::LocalShare>());
+    Platform::UrlOpener::Install(std::make_unique<Platform::LocalUrlOpener>());
     Platform::Gallery::Install(std::make_unique<Platform::FolderGallery>(_dataDir + "/gallery"));
     Platform::ImageLoader::Install(std::make_unique<Platform::Sdl::SdlImageLoader>(0));
 }
@@ -40,6 +42,7 @@ TestGame::TestGame() {
 TestGame::~TestGame() {
     _engine.reset();
     Platform::Share::Install(nullptr);
+    Platform::UrlOpener::Install(nullptr);
     Platform::Gallery::Install(nullptr);
     Platform::ImageLoader::Install(nullptr);
     Messenger::Reset();

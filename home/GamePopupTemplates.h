@@ -1,0 +1,13 @@
+// The templates of the game's popups (the names TemplateFactorySO gives them): a rounded panel on
+// a dimmed background that scales in, large buttons, readable dark text on white.
+#pragma once
+
+namespace Game {
+
+inline constexpr const char* kPopupHomeTemplate = "PopupHome";
+inline constexpr const char* kPopupSettingTemplate = "PopupSetting";
+
+// Registers PopupHome and PopupSetting with the template registry.
+void RegisterGamePopupTemplates();
+
+}  // namespace Game
