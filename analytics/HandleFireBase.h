@@ -57,6 +57,11 @@ public:
     static constexpr const char* AD_IMPRESSION = "ad_impression";
     static constexpr const char* PARAM_ERRORMSG = "errormsg";
     static constexpr const char* PARAM_PLACEMENT = "placement";
+    // The parameter keys of the game's own events (the event names are in Consts).
+    static constexpr const char* PARAM_ID = "id";
+    static constexpr const char* PARAM_SECONDS = "seconds";
+    static constexpr const char* PARAM_AGE = "age";
+    static constexpr const char* PARAM_SCENE = "scene";
 
     // The user property set once the service is available, and its value.
     static constexpr const char* SIGN_UP_METHOD = "sign_up_method";

@@ -7,6 +7,7 @@
 
 #include "analytics/HandleFireBase.h"
 #include "data/CakeDataSO.h"
+#include "data/Consts.h"
 #include "data/DataMain.h"
 #include "data/GameStatic.h"
 #include "framework/Messenger.h"
@@ -28,8 +29,10 @@ constexpr float kLightOffHintDelay = 2.0f;
 constexpr float kLightUpPathDuration = 1.5f;
 constexpr const char* kLightOffHintTimer = "ShowLightOffTutorial";
 
-void LogTutorial(const char* eventName, const char* placement) {
-    HandleFireBase::LogEventWithParameter(eventName, {FirebaseParam("placement", placement)});
+// A tutorial step's start or completion, with the step's name as its placement.
+void LogTutorial(const char* eventName, ETutorialPosition step) {
+    HandleFireBase::LogEventWithParameter(
+        eventName, {FirebaseParam(HandleFireBase::PARAM_PLACEMENT, ToString(step))});
 }
 
 void SetNodeActive(Platform::Node* node, bool active) {
@@ -120,7 +123,7 @@ void CakeIG::StopTutorialSequence() {
 }
 
 void CakeIG::ShowLightUpTutorial() {
-    LogTutorial("start_tutorial", "LightOn");
+    LogTutorial(Consts::start_tutorial, ETutorialPosition::LightOn);
     StopTutorialSequence();
     Platform::Sequence* seq = Platform::DOTween::Sequence();
     sequenceTutorial = seq;
@@ -142,7 +145,7 @@ void CakeIG::ShowLightUpTutorial() {
 void CakeIG::HideLightUpTutorial() {
     if (!DataMain::IsDoneTutorial(ETutorialPosition::LightOn)) {
         DataMain::SetDoneTutorial(ETutorialPosition::LightOn);
-        LogTutorial("complete_tutorial", "LightOn");
+        LogTutorial(Consts::complete_tutorial, ETutorialPosition::LightOn);
     }
     StopTutorialSequence();
     SetNodeActive(handLightUp, false);
@@ -150,7 +153,7 @@ void CakeIG::HideLightUpTutorial() {
 
 void CakeIG::ShowLightOffTutorial() {
     if (DataMain::IsDoneTutorial(ETutorialPosition::LightOff)) return;
-    LogTutorial("start_tutorial", "LightOff");
+    LogTutorial(Consts::start_tutorial, ETutorialPosition::LightOff);
     SetNodeActive(handLightDown, true);
     StopTutorialSequence();
     if (!handLightDown || pointLightDown.size() < 2 || !pointLightDown[0] || !pointLightDown[1])
@@ -167,7 +170,7 @@ void CakeIG::HideLighDownTutorial() {
     CancelInvoke(kLightOffHintTimer);
     if (!DataMain::IsDoneTutorial(ETutorialPosition::LightOff)) {
         DataMain::SetDoneTutorial(ETutorialPosition::LightOff);
-        LogTutorial("complete_tutorial", "LightOff");
+        LogTutorial(Consts::complete_tutorial, ETutorialPosition::LightOff);
     }
     StopTutorialSequence();
     SetNodeActive(handLightDown, false);

@@ -9,6 +9,7 @@
 #include "analytics/FirebaseRemoteData.h"
 #include "analytics/HandleFireBase.h"
 #include "data/CakeDataSO.h"
+#include "data/Consts.h"
 #include "data/DataMain.h"
 #include "data/GameStatic.h"
 #include "data/TemplateFactorySO.h"
@@ -36,7 +37,7 @@ void GameManager::Start() {
     // One frame's duration: the first frame's listeners have all registered when it fires.
     Invoke([this] { Construct(); }, Platform::Time::DeltaTime(), "Construct");
     Invoke([this] { HideLoading(); }, kHideLoadingDelay, "HideLoading");
-    HandleFireBase::LogEventWithParameter("start_level", {});
+    HandleFireBase::LogEventWithParameter(Consts::start_level, {});
     if (FirebaseRemoteData::ON_OFF_INTERNET_CHECKING()) InvokeInternet();
 }
 
@@ -129,9 +130,9 @@ void GameManager::GoHome() {
     // The chosen age is held by the age manager; until it exists the scene reports 0.
     int age = 0;
     HandleFireBase::LogEventWithParameter(
-        "complete_level",
-        {FirebaseParam("seconds", std::to_string(static_cast<long long>(seconds))),
-         FirebaseParam("age", std::to_string(age))});
+        Consts::complete_level, {FirebaseParam(HandleFireBase::PARAM_SECONDS,
+                                               std::to_string(static_cast<long long>(seconds))),
+                                 FirebaseParam(HandleFireBase::PARAM_AGE, std::to_string(age))});
     PAudioManager::playSound(PAudioManager::buttonclick);
     PFramework::SceneTransitionHelper::GoInAndLoad(PFramework::ESceneName::Home);
 }

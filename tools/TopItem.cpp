@@ -2,6 +2,7 @@
 #include "tools/TopItem.h"
 
 #include "analytics/HandleFireBase.h"
+#include "data/Consts.h"
 #include "data/DataMain.h"
 #include "framework/Messenger.h"
 #include "scene/GameManager.h"
@@ -29,7 +30,7 @@ void TopItem::OnClick() {
             ShowInterIf();
             break;
         case EIngameState::LightUp:
-            HandleFireBase::LogEventWithParameter("done", {});
+            HandleFireBase::LogEventWithParameter(Consts::done, {});
             // With the rating point passed, the ad manager is asked for the "done" interstitial
             // (counted, capped); it arrives with the advertising work.
             break;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "analytics/HandleFireBase.h"
+#include "data/Consts.h"
 #include "data/DataMain.h"
 #include "data/GameStatic.h"
 #include "framework/Messenger.h"
@@ -85,7 +86,8 @@ void ToppingScrollManager::OnItemClick(int id) {
     }
     gm->SetGDone(true, false);
     Platform::Vibration::Vibrate(Platform::EHapticStrength::Medium);
-    HandleFireBase::LogEventWithParameter("select_topping", {FirebaseParam("id", id)});
+    HandleFireBase::LogEventWithParameter(Consts::select_topping,
+                                          {FirebaseParam(HandleFireBase::PARAM_ID, id)});
 
     auto found = std::find_if(_data.begin(), _data.end(),
                               [id](const ToppingSCData& d) { return d.ID() == id; });
