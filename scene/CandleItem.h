@@ -1,5 +1,6 @@
 // A placed decorative candle: a CakeItem that reacts in the Candle state, with the node its flame
-// sits on. The touch button on the candle (gButton) belongs to the lighting tools.
+// sits on and a touch button (gButton) that hides itself when pressed or dragged over once the
+// cake is finished.
 #pragma once
 
 #include "scene/CakeItem.h"
@@ -14,15 +15,20 @@ public:
 
     // Template data.
     Platform::Node* flame = nullptr;
-    Platform::Ref<GButton> gButton;  // none until the lighting tools provide the touch button
+    Platform::Ref<GButton> gButton;
 
     void SpawnItem() override {}
     void Construct(Platform::SpritePtr icon, int sortingOrder) override;
     // The flame node's local position, in the candle's own coordinates.
     void SetFlamePosition(Platform::Vector3 value);
+    // The button's press and drag: hides the button in Finish, does nothing otherwise.
+    void OnItemClick();
 
 protected:
     EIngameState OwnState() const override { return EIngameState::Candle; }
+    void Start() override;
+    // Back in the pool: touchable again, with its button shown.
+    void OnDisable() override;
 };
 
 }  // namespace Game

@@ -11,16 +11,25 @@
 #include "data/CakeDataSO.h"
 #include "data/Consts.h"
 #include "data/DataMain.h"
+#include "data/GameConfigSO.h"
 #include "data/GameStatic.h"
 #include "data/TemplateFactorySO.h"
 #include "framework/Messenger.h"
 #include "framework/PopupHelper.h"
 #include "framework/SceneTransitionHelper.h"
+#include "platform/Capture.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/screen/SceneCapture.h"
+#include "scene/AgeManager.h"
+#include "scene/CakeIG.h"
+#include "scene/CameraManager.h"
+#include "scene/CanvasSplash.h"
+#include "scene/CapturedCakes.h"
+#include "scene/LightUpManager.h"
 #include "scene/PAudioManager.h"
 
 namespace Game {
@@ -30,6 +39,7 @@ constexpr float kInternetCheckDelay = 1.0f;
 constexpr float kInternetCheckRate = 5.0f;
 constexpr const char* kInternetCheckTimer = "ControlInternet";
 constexpr float kHideLoadingDelay = 0.5f;
+constexpr float kCaptureOrthographicSize = 5;
 }  // namespace
 
 void GameManager::Start() {
@@ -37,12 +47,16 @@ void GameManager::Start() {
     // One frame's duration: the first frame's listeners have all registered when it fires.
     Invoke([this] { Construct(); }, Platform::Time::DeltaTime(), "Construct");
     Invoke([this] { HideLoading(); }, kHideLoadingDelay, "HideLoading");
+    _exportConnection = Platform::Capture::ExportSuccess().Connect(
+        [this](int job, const std::string& path) { OnResolutionExportSuccessDelegate(job, path); });
     HandleFireBase::LogEventWithParameter(Consts::start_level, {});
     if (FirebaseRemoteData::ON_OFF_INTERNET_CHECKING()) InvokeInternet();
 }
 
 void GameManager::OnDestroy() {
-    // Timers die with the component; the export-success handler arrives with the capture.
+    // Timers die with the component. A picture still being written is listed by CapturedCakes.
+    if (_exportConnection) Platform::Capture::ExportSuccess().Disconnect(_exportConnection);
+    _exportConnection = 0;
     Singleton<GameManager>::OnDestroy();
 }
 
@@ -127,14 +141,80 @@ void GameManager::GoHome() {
     auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(Platform::Clock::Now() - startTime)
             .count();
-    // The chosen age is held by the age manager; until it exists the scene reports 0.
-    int age = 0;
+    int age = ageManager ? ageManager->CurrentAge() : AgeManager::kStartAge;
     HandleFireBase::LogEventWithParameter(
         Consts::complete_level, {FirebaseParam(HandleFireBase::PARAM_SECONDS,
                                                std::to_string(static_cast<long long>(seconds))),
                                  FirebaseParam(HandleFireBase::PARAM_AGE, std::to_string(age))});
     PAudioManager::playSound(PAudioManager::buttonclick);
     PFramework::SceneTransitionHelper::GoInAndLoad(PFramework::ESceneName::Home);
+}
+
+void GameManager::SetLightUpManager(Game::LightUpManager* value) {
+    lightUpManager = value;
+}
+
+void GameManager::SetObjectActive(const Platform::Ref<Platform::SceneObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+Platform::Vector3 GameManager::FinishCameraPosition(float lift) const {
+    Platform::Vector3 at = GameConfigSO::Instance()
+                               ? GameConfigSO::Instance()->FinishCameraPosition()
+                               : CameraManager::kHomePosition;
+    at.y += lift;
+    return at;
+}
+
+void GameManager::TakeScreen() {
+    PAudioManager::playSound(PAudioManager::camera);
+    if (cameraManager) cameraManager->DoMove(FinishCameraPosition(0));
+    auto before = [this] {
+        SetObjectActive(canvasUI, false);
+        SetObjectActive(canvasPopup, false);
+        SetObjectActive(hbbd, false);
+    };
+    auto working = [this] {
+        if (cameraManager) cameraManager->SetOrthographicSize(kCaptureOrthographicSize);
+        SetObjectActive(hbbd, false);
+        if (cakeIG) cakeIG->SetActiveBorderCapture(true);
+        if (sceneCapture) {
+            std::string path = CapturedCakes::Capture(*sceneCapture);
+            if (!path.empty()) _requestedPictures.insert(path);
+        } else {
+            Platform::Log::Error("GameManager: the scene has no capture component");
+        }
+        if (currentGameState != EIngameState::Finish && cameraManager)
+            cameraManager->DoMove(CameraManager::kHomePosition);
+    };
+    auto after = [this] {
+        if (cameraManager) {
+            cameraManager->DoMove(FinishCameraPosition(cameraManager->FinishLift()));
+            cameraManager->ResetOrthographicSize();
+        }
+        SetObjectActive(hbbd, true);
+        SetObjectActive(canvasUI, true);
+        SetObjectActive(canvasPopup, true);
+        if (cakeIG) cakeIG->SetActiveBorderCapture(false);
+    };
+    if (canvasSplash) {
+        canvasSplash->ShowSplash(before, working, after);
+    } else {
+        before();
+        working();
+        after();
+    }
+}
+
+void GameManager::OnResolutionExportSuccessDelegate(int, const std::string& path) {
+    if (!_requestedPictures.count(path)) return;
+    DataMain::AddToScreenshotList(path);
+    lastCakePath = path;
+}
+
+void GameManager::TakeScreenAndShare() {
+    // The share popup for lastCakePath is the collection's; it answers here when it arrives.
+    Platform::Log::Info("GameManager: sharing is not available yet");
 }
 
 void GameManager::InvokeInternet() {

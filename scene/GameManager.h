@@ -1,13 +1,14 @@
 // The controller of the decoration scene: owns its state, starts it (announces the first tool one
 // frame after start), hands out the drawing order and offset of each new item, keeps the list of
-// placed items, shows the Done button by its rule, and leaves the scene for home. One per scene,
-// reached through Singleton<GameManager>.
+// placed items, shows the Done button by its rule, runs the capture of the finished cake, and
+// leaves the scene for home. One per scene, reached through Singleton<GameManager>.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,14 @@
 #include "scene/ItemPlacement.h"
 #include "scene/PoolManager.h"
 
+namespace Platform {
+class SceneCapture;
+}
+
 namespace Game {
 
 class CakeIG;
 class CakeDataSO;
-// Pieces of the celebration and capture that arrive with their own components; the references
-// read as none until the scene provides them.
 class CameraManager;
 class CanvasSplash;
 class LightUpManager;
@@ -40,6 +43,7 @@ public:
     // Scene data (set by the scene builder).
     Platform::Ref<Platform::SceneObject> gDone;
     Platform::Ref<Game::CameraManager> cameraManager;
+    Platform::Ref<Platform::SceneCapture> sceneCapture;  // the capture component
     Platform::Ref<Game::CanvasSplash> canvasSplash;
     Platform::Ref<Game::CakeIG> cakeIG;
     Platform::Ref<Platform::SceneObject> canvasUI;
@@ -106,9 +110,19 @@ public:
     Game::CakeIG* CakeIG() const { return cakeIG.Get(); }
     Game::CameraManager* CameraManager() const { return cameraManager.Get(); }
     Game::LightUpManager* LightUpManager() const { return lightUpManager.Get(); }
-    // SetLightUpManager comes with the lighter component, which the scene then assigns.
+    void SetLightUpManager(Game::LightUpManager* value);
+    Game::AgeManager* AgeManager() const { return ageManager.Get(); }
     const std::string& LastCakePath() const { return lastCakePath; }
     void SetLastCakePath(const std::string& value) { lastCakePath = value; }
+
+    // The capture sequence: the camera to the finish view, the white flash with the interface
+    // hidden, the picture requested while the screen is white, then everything put back.
+    void TakeScreen();
+    // The capture facility's export notification: a picture this scene asked for has been
+    // written; its path goes into the screenshot list (once) and becomes LastCakePath.
+    void OnResolutionExportSuccessDelegate(int job, const std::string& path);
+    // The share popup for the last picture; it answers once the collection's popups exist.
+    void TakeScreenAndShare();
 
     // Button actions.
     void FinishCake();
@@ -131,6 +145,11 @@ private:
                        const std::function<void(int)>& construct);
     // Lets the cover open (0.5 s after start).
     void HideLoading();
+    void SetObjectActive(const Platform::Ref<Platform::SceneObject>& object, bool active);
+    Platform::Vector3 FinishCameraPosition(float lift) const;
+
+    int _exportConnection = 0;
+    std::set<std::string> _requestedPictures;  // the pictures this scene asked for
 };
 
 }  // namespace Game

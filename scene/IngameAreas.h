@@ -9,6 +9,7 @@
 #include "scene/IngameScene.h"
 
 namespace Platform {
+class Camera;
 class SceneObject;
 class SpriteRenderer;
 }  // namespace Platform
@@ -28,7 +29,7 @@ Platform::SpriteRenderer& AddSprite(Platform::SceneObject& object, const std::st
 std::shared_ptr<const CakeDataSO> LoadIngameCakes();
 
 // The main camera and the background behind everything.
-void BuildCameraArea();
+Platform::Camera& BuildCameraArea();
 
 // The cake's holder (CakeIG places the chosen cake on its first frame), the photo on the cake, the
 // capture border and the hint hands with their points.
@@ -41,6 +42,12 @@ struct IngameBin {
     Platform::SceneObject* delIcon = nullptr;  // the delete hint
 };
 IngameBin BuildBinArea();
+
+// The celebration: the camera's controller on `camera`, the lighter, the two age-number candles
+// with their flames and touch buttons, the white flash and the capture component on a capture
+// camera riding on `camera`; all handed to the controller.
+void BuildCelebrationArea(GameManager& gm, Platform::Camera& camera,
+                          std::shared_ptr<const CakeDataSO> cakes);
 
 // The interface canvas (Done, home, then the tools) and the popup canvas above it; wires them to
 // the controller.

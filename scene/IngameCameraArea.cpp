@@ -11,7 +11,7 @@ namespace {
 constexpr float kCameraSize = 10;
 }  // namespace
 
-void BuildCameraArea() {
+Platform::Camera& BuildCameraArea() {
     Platform::SceneObject& cameraObject = Platform::SceneObject::Create("Main Camera");
     cameraObject.SetTag(Platform::Camera::kMainCameraTag);
     cameraObject.GetNode().SetPosition({0, 0, -10});
@@ -20,6 +20,7 @@ void BuildCameraArea() {
     camera.SetBackgroundColor({1.0f, 0.93f, 0.95f, 1});
     Platform::SceneObject& background = Platform::SceneObject::Create("Background");
     AddSprite(background, "art/bg/bg_01.png", kBackgroundOrder);
+    return camera;
 }
 
 }  // namespace Game

@@ -21,9 +21,16 @@ inline constexpr int kCaptureBorderOrder = kOverlayOrder - 30;
 inline constexpr int kSparkleOrder = kOverlayOrder - 20;
 inline constexpr int kTextItemOrder = kOverlayOrder - 10;  // a text's template order
 inline constexpr int kHintHandOrder = kOverlayOrder;
+// The celebration, above the items and below the overlays: the age candles, their flames and
+// smoke, then the lighter.
+inline constexpr int kAgeCandleOrder = kOverlayOrder - 1000;
+inline constexpr int kFlameOrder = kAgeCandleOrder + 10;
+inline constexpr int kSmokeOrder = kAgeCandleOrder + 20;
+inline constexpr int kLighterOrder = kOverlayOrder - 500;
 
 // Canvas drawing orders: the tools and buttons, then the popups above them.
 inline constexpr int kCanvasUIOrder = 10;
 inline constexpr int kCanvasPopupOrder = 100;
+inline constexpr int kCanvasSplashOrder = 1000;  // the white flash, above everything
 
 }  // namespace Game

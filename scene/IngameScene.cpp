@@ -8,6 +8,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/pool/ObjectPool.h"
+#include "platform/engine/screen/Camera.h"
 #include "platform/engine/screen/SpriteRenderer.h"
 #include "scene/CakeIG.h"
 #include "scene/GameManager.h"
@@ -45,7 +46,7 @@ void BuildIngame(const IngameToolsBuilder& buildTools) {
     RegisterIngameTemplates();
     auto cakes = LoadIngameCakes();
 
-    BuildCameraArea();
+    Platform::Camera& camera = BuildCameraArea();
     BuildPool();
     CakeIG& cakeIG = BuildCakeArea(cakes);
     HandleClickItem& router = BuildInput();
@@ -56,6 +57,7 @@ void BuildIngame(const IngameToolsBuilder& buildTools) {
     gm.cakeData = cakes;
     gm.cakeIG = &cakeIG;
     gm.currentGameState = EIngameState::None;
+    BuildCelebrationArea(gm, camera, cakes);
 
     BuildInterfaceArea(gm, buildTools);
 

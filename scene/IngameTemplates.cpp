@@ -13,6 +13,7 @@
 #include "platform/engine/ui/PanRotateScaleGesture.h"
 #include "scene/CakeTemplate.h"
 #include "scene/CandleItem.h"
+#include "scene/GButton.h"
 #include "scene/IGTextItem.h"
 #include "scene/IngameAreas.h"
 #include "scene/IngameLayers.h"
@@ -62,6 +63,11 @@ SceneObject& BuildCandleItem(Node* parent) {
     item.spriteRenderer = &AddSprite(item.mainTrans->Object(), "", 0);
     SceneObject& flame = SceneObject::Create("Flame", item.mainTrans);
     item.flame = &flame.GetNode();
+    // The candle's touch button, over the candle on the item layer.
+    SceneObject& button = SceneObject::Create("Button", &root.GetNode());
+    button.SetLayer(kItemLayer);
+    button.AddComponent<Platform::BoxCollider2D>().SetSize({0.5f, 1.0f});
+    item.gButton = &button.AddComponent<GButton>();
     return root;
 }
 
@@ -106,8 +112,10 @@ SceneObject& BuildCake(Node* parent, const std::string& name, const std::string&
     };
     cakeTemplate.linerTextPoint = point("LinerTextPoint", {0, bottom + b.height * 0.3f, 0});
     cakeTemplate.curveTextPoint = point("CurveTextPoint", {0, top + 1.2f, 0});
-    cakeTemplate.candlePointList = {point("CandlePoint0", {-0.9f, top - b.height * 0.12f, 0}),
-                                    point("CandlePoint1", {0.9f, top - b.height * 0.12f, 0})};
+    // The age candles stand on the top tier, whose surface lies about 30% below the picture's top
+    // on every cake.
+    cakeTemplate.candlePointList = {point("CandlePoint0", {-0.9f, top - b.height * 0.3f, 0}),
+                                    point("CandlePoint1", {0.9f, top - b.height * 0.3f, 0})};
     return root;
 }
 

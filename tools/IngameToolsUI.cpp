@@ -18,6 +18,7 @@
 #include "platform/engine/ui/Slider.h"
 #include "scene/IngameScene.h"
 #include "scene/ObjectEnableByGameState.h"
+#include "tools/Candle2Manager.h"
 #include "tools/DrawSlider.h"
 #include "tools/TabBarLayout.h"
 #include "tools/TabItem.h"
@@ -46,6 +47,9 @@ constexpr float kPanelHeight = 410;
 constexpr float kPanelMargin = 18;    // between the panels and the screen edges / the tab bar
 constexpr float kListPadding = 26;    // inside the panel
 constexpr Vector2 kCellInset{14, 8};  // between neighbouring cells
+constexpr Vector2 kAgePanelSize{640, 300};
+constexpr float kAgeDigitScale = 0.55f;  // of the digit pictures' natural size
+constexpr float kAgeDigitSpacing = 240;  // between the digits' centres, picture units
 
 const Color kBarColor{1.0f, 0.97f, 0.99f, 1};
 const Color kPanelColor{1.0f, 0.99f, 0.96f, 0.97f};
@@ -221,6 +225,45 @@ SceneObject& BuildDrawPanel(Node* parent) {
     return panel;
 }
 
+// A round step button (minus or plus) of the age panel.
+void BuildAgeStepButton(Node* parent, const std::string& name, const std::string& icon,
+                        Vector2 anchor, Vector2 position, Candle2Manager& ages, int step) {
+    SceneObject& object =
+        MakeRect(name, parent, anchor, anchor, {0.5f, 0.5f}, position, {136, 136});
+    AddImage(object, "art/ui/circle.png", kTabColors[0]);
+    AddIcon(&object.GetNode(), icon, {76, 76});
+    auto& button = object.AddComponent<Platform::Button>();
+    Candle2Manager* target = &ages;
+    button.onClick.Connect([target, step] { target->AdjustAge(step); });
+}
+
+// The age panel: minus, the two digits of the age, plus; on a card just above the tab bar.
+SceneObject& BuildAgePanel(Node* parent) {
+    SceneObject& panel = MakeRect(kAgePanelName, parent, {0.5f, 0}, {0.5f, 0}, {0.5f, 0},
+                                  {0, kTabBarHeight + kPanelMargin}, kAgePanelSize);
+    AddImage(panel, "art/ui/panel.png", kPanelColor, true).SetPixelsPerUnitMultiplier(1.5f);
+    auto& ages = panel.AddComponent<Candle2Manager>();
+    for (int digit = 0; digit <= 9; ++digit)
+        ages.spriteList.push_back(
+            Platform::Sprites::Load("art/numbers/num_" + std::to_string(digit) + ".png"));
+    // The digits keep their pictures' natural size inside a holder scaled to the card.
+    SceneObject& digits = MakeRect("Digits", &panel.GetNode(), {0.5f, 0.5f}, {0.5f, 0.5f},
+                                   {0.5f, 0.5f}, {0, 0}, {0, 0});
+    digits.GetRectNode()->SetLocalScale({kAgeDigitScale, kAgeDigitScale, 1});
+    for (int side = 0; side < 2; ++side) {
+        float x = (side == 0 ? -1.0f : 1.0f) * kAgeDigitSpacing * 0.5f;
+        SceneObject& digit = MakeRect(side == 0 ? "Left" : "Right", &digits.GetNode(), {0.5f, 0.5f},
+                                      {0.5f, 0.5f}, {0.5f, 0.5f}, {x, 0}, {0, 0});
+        Image& image = AddImage(digit, "", {1, 1, 1, 1}, false, false);
+        (side == 0 ? ages.left : ages.right) = &image;
+    }
+    BuildAgeStepButton(&panel.GetNode(), "Minus", "art/ui/icon_minus.png", {0, 0.5f}, {110, 0},
+                       ages, -1);
+    BuildAgeStepButton(&panel.GetNode(), "Plus", "art/ui/icon_plus.png", {1, 0.5f}, {-110, 0}, ages,
+                       1);
+    return panel;
+}
+
 // Makes `object` a state button: its press switches the scene to `state` (and then, for a tab,
 // marks the tab).
 TopItem& MakeStateButton(SceneObject& object, EIngameState state, TabItem* tab) {
@@ -278,12 +321,14 @@ void BuildIngameToolsUI(Node* canvasRoot) {
     root.AddComponent<ToppingFuncManager>();
     ToppingScrollManager& toppings = BuildToppingPanel(&root.GetNode());
     SceneObject& drawPanel = BuildDrawPanel(&root.GetNode());
+    SceneObject& agePanel = BuildAgePanel(&root.GetNode());
     BuildTabBar(&root.GetNode(), toppings);
 
     // Each panel is up in its own state only.
     auto& panels = root.AddComponent<ObjectEnableByGameState>();
     panels.listInfor.push_back({EIngameState::Topping, {&toppings.GetObject()}});
     panels.listInfor.push_back({EIngameState::Draw, {&drawPanel}});
+    panels.listInfor.push_back({EIngameState::Candle, {&agePanel}});
     toppings.GetObject().SetActive(false);
     drawPanel.SetActive(false);
 

@@ -15,6 +15,7 @@ inline constexpr const char* kTabBarName = "TabBar";
 inline constexpr const char* kToppingPanelName = "ToppingPanel";
 inline constexpr const char* kToppingListName = "ToppingList";
 inline constexpr const char* kDrawPanelName = "DrawPanel";
+inline constexpr const char* kAgePanelName = "AgePanel";
 // The template of one row of the topping list, registered by BuildIngameToolsUI.
 inline constexpr const char* kToppingRowTemplate = "ToppingCellView";
 inline constexpr int kToppingCellsPerRow = 5;

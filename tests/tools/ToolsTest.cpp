@@ -169,6 +169,8 @@ TEST_F(ToolsTest, PlacingAToppingFollowsTheSceneCounters) {
     std::vector<int> selected;
     auto onSelect = Callback<int>::FromFunction([&selected](int id) { selected.push_back(id); });
     Messenger::AddListener(GameEvent::SelectTopping, onSelect);
+    // The age panel's first drawing clicks too; only the placements are counted here.
+    int clicksBefore = Platform::Audio::PlayCount("objectclick");
 
     PlaceToppings(4);
     auto placed = Placed();
@@ -185,7 +187,7 @@ TEST_F(ToolsTest, PlacingAToppingFollowsTheSceneCounters) {
     }
     EXPECT_EQ(Manager().ItemSortOrder(), 14);
     EXPECT_EQ(vibration->Count(), 4);
-    EXPECT_EQ(Platform::Audio::PlayCount("objectclick"), 4);
+    EXPECT_EQ(Platform::Audio::PlayCount("objectclick") - clicksBefore, 4);
 }
 
 TEST_F(ToolsTest, SelectToppingIsLoggedWithItsId) {
@@ -300,6 +302,7 @@ TEST_F(ToolsTest, StateButtonAnnouncesBeforeItStores) {
     Messenger::AddListener(GameEvent::Tutorial, tutorial);
 
     EIngameState before = Manager().CurrentGameState();
+    int clicksBefore = Platform::Audio::PlayCount("buttonclick");
     TapTab(1);
     TapTab(5);
     ASSERT_EQ(seen.size(), 2u);
@@ -309,7 +312,7 @@ TEST_F(ToolsTest, StateButtonAnnouncesBeforeItStores) {
     EXPECT_TRUE(stepOpenWhenAnnounced);
     EXPECT_TRUE(DataMain::IsDoneTutorial(ETutorialPosition::TextTab));
     EXPECT_TRUE(DataMain::IsDoneTutorial(ETutorialPosition::ToppingTab));
-    EXPECT_EQ(Platform::Audio::PlayCount("buttonclick"), 2);
+    EXPECT_EQ(Platform::Audio::PlayCount("buttonclick") - clicksBefore, 2);
 }
 
 TEST_F(ToolsTest, BackgroundButtonShowsDoneEvenWhenItsStepIsDone) {
