@@ -9,7 +9,7 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/SceneManager.h"
 #include "scene/PAudioManager.h"
-#include "tests/scene/WavFiles.h"
+#include "tests/audio/WavFiles.h"
 #include "tests/support/TestGame.h"
 
 using Game::PAudioManager;

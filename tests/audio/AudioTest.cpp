@@ -8,7 +8,7 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
-#include "tests/scene/WavFiles.h"
+#include "tests/audio/WavFiles.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/TestGame.h"
 
