@@ -38,6 +38,8 @@ using Platform::Vector3;
 
 // The age candles' scale: two candles side by side fit between the cake's candle points.
 constexpr float kAgeCandleScale = 0.8f;
+// The lighter's picture is drawn larger than its art so a finger does not hide all of it.
+constexpr float kLighterScale = 1.5f;
 // The capture camera's half height: the whole cake with its candles and flames in view.
 constexpr float kCaptureOrthographicSize = 8.0f;
 constexpr int kCapturePixelsWide = 1080;
@@ -53,11 +55,12 @@ void BuildLighter(GameManager& gm) {
     auto& manager = lighter.AddComponent<LightUpManager>();
     auto& box = lighter.AddComponent<Platform::BoxCollider2D>();
     // The picture hangs below its tip, which is the node's origin.
-    box.SetSize({0.9f, 2.9f});
-    box.SetOffset({0, -1.45f});
+    box.SetSize({0.9f * kLighterScale, 2.9f * kLighterScale});
+    box.SetOffset({0, -1.45f * kLighterScale});
     box.SetEnabled(false);
     manager.boxCollider2d = &box;
     SceneObject& body = SceneObject::Create("Container", &lighter.GetNode());
+    body.GetNode().SetLocalScale({kLighterScale, kLighterScale, 1});
     AddSprite(body, "art/props/lighter.png", kLighterOrder);
     body.SetActive(false);
     manager.container = &body.GetNode();
@@ -74,8 +77,8 @@ GLight& BuildFlame(Node* parent, const std::string& name, Platform::Ref<GButton>
     burning.SetActive(false);
     light.lightSelf = &burning;
     SceneObject& smoke = SceneObject::Create("Smoke", &flameObject.GetNode());
-    smoke.GetNode().SetLocalPosition({0, 0.35f, 0});
-    smoke.GetNode().SetLocalScale({0.55f, 0.55f, 1});
+    smoke.GetNode().SetLocalPosition({0, 0.45f, 0});
+    smoke.GetNode().SetLocalScale({1.1f, 1.1f, 1});
     auto& puff = smoke.AddComponent<SmokePuff>();
     puff.spriteRenderer = &AddSprite(smoke, "art/fx/smoke.png", kSmokeOrder);
     smoke.SetActive(false);
