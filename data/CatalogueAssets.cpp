@@ -8,6 +8,7 @@
 #include "data/CatalogueJson.h"
 #include "data/ColorDataSO.h"
 #include "data/ToppingDataSO.h"
+#include "framework/ListExtensions.h"
 
 namespace Game {
 
@@ -59,7 +60,8 @@ std::vector<const ToppingData*> ToppingDataSO::Group(const std::string& toppingN
 }
 
 void ToppingDataSO::Add(const std::string& str) {
-    std::int32_t first = toppingData.empty() ? 0 : toppingData.back().id + 1;
+    std::int32_t first =
+        toppingData.empty() ? 0 : PFramework::ListExtensions::Last(toppingData).id + 1;
     for (size_t i = 0; i < list.size(); ++i)
         toppingData.emplace_back(first + static_cast<std::int32_t>(i), str, list[i]);
 }

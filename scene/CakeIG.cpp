@@ -11,6 +11,7 @@
 #include "data/DataMain.h"
 #include "data/GameStatic.h"
 #include "framework/Messenger.h"
+#include "framework/NodeExtensions.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/screen/SpriteRenderer.h"
@@ -98,10 +99,7 @@ void CakeIG::SetActiveBorderCapture(bool value) {
 void CakeIG::OSpawnImage(Platform::SpritePtr sprite) {
     if (!spriteRenderer) return;
     spriteRenderer->SetSprite(std::move(sprite));
-    Platform::Node& node = spriteRenderer->GetNode();
-    node.SetLocalPosition({0, 0, 0});
-    node.SetLocalScale({1, 1, 1});
-    node.SetLocalEulerAngles({0, 0, 0});
+    PFramework::NodeExtensions::ResetLocal(spriteRenderer->GetNode());
 }
 
 void CakeIG::OnChangeGameState(EIngameState state) {

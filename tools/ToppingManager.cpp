@@ -1,8 +1,8 @@
 // Catalogue-made topping copies on SelectTopping.
 #include "tools/ToppingManager.h"
 
+#include "framework/SceneObjectExtensions.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Templates.h"
 #include "platform/engine/screen/Sprite.h"
 #include "scene/ToppingItem.h"
 
@@ -23,7 +23,8 @@ void ToppingManager::OnSelectTopping(int id) {
     if (!toppingDataSO) return;
     for (const ToppingData& topping : toppingDataSO->ToppingDataList()) {
         if (topping.ID() != id) continue;
-        Platform::SceneObject* copy = Platform::Templates::Instantiate(toppingTemplate, &GetNode());
+        Platform::SceneObject* copy =
+            PFramework::SceneObjectExtensions::Create(toppingTemplate, &GetNode());
         if (!copy) continue;
         if (auto* item = copy->GetComponent<ToppingItem>())
             item->Construct(Platform::Sprites::Load(topping.Icon().Path()), startSortingOrder);

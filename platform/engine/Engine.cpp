@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/tween/DOTween.h"
 
@@ -21,6 +22,7 @@ Engine::Engine() {
     assert(!g_current && "only one engine at a time");
     g_current = this;
     Time::Reset();
+    Random::SeedFromSystem();
     DOTween::Clear();
     DOTween::SetLogHandler(&Log::Warning);
 }

@@ -13,6 +13,7 @@
 #include "platform/engine/FileReader.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/input/InputSystem.h"
@@ -37,6 +38,7 @@ TestGame::TestGame() {
     Platform::UrlOpener::Install(std::make_unique<Platform::LocalUrlOpener>());
     Platform::Gallery::Install(std::make_unique<Platform::FolderGallery>(_dataDir + "/gallery"));
     Platform::ImageLoader::Install(std::make_unique<Platform::Sdl::SdlImageLoader>(0));
+    Platform::Random::Seed(kRandomSeed);
 }
 
 TestGame::~TestGame() {

@@ -13,6 +13,8 @@ namespace Testing {
 class TestGame {
 public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
+    // Every test starts the platform's random source from this seed, so runs replay.
+    static constexpr unsigned long long kRandomSeed = 20261224;
 
     TestGame();
     ~TestGame();

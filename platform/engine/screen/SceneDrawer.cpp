@@ -9,11 +9,13 @@
 #include "platform/engine/screen/Camera.h"
 #include "platform/engine/screen/Canvas.h"
 #include "platform/engine/screen/CanvasGroup.h"
+#include "platform/engine/screen/DebugLines.h"
 #include "platform/engine/screen/Graphic.h"
 #include "platform/engine/screen/Mask.h"
 #include "platform/engine/screen/Screen.h"
 #include "platform/engine/screen/SpriteRenderer.h"
 #include "platform/engine/screen/Text.h"
+#include "platform/engine/screen/WorldDrawable.h"
 
 namespace Platform {
 
@@ -34,6 +36,7 @@ struct WorldItem {
     long long serial;
     SpriteRenderer* sprite;
     Text* text;
+    WorldDrawable* drawable;
 };
 
 // World to target pixels for one camera (rotation about the view axis included).
@@ -60,6 +63,8 @@ std::vector<Vertex>& ScratchVertices() {
     return v;
 }
 
+void DrawDebugLines(DrawList& out, const ViewTransform& view);
+
 void DrawWorld(DrawList& out, const Camera& camera, Vector2 pixels) {
     if (camera.ClearFlags() == ECameraClearFlags::SolidColor)
         out.AddClear(camera.BackgroundColor(), {0, 0, pixels.x, pixels.y});
@@ -82,13 +87,20 @@ void DrawWorld(DrawList& out, const Camera& camera, Vector2 pixels) {
         if (!r->Sprite() || !r->IsActiveAndEnabled() ||
             !camera.RendersLayer(r->GetObject().Layer()))
             continue;
-        items.push_back({r->SortingLayer(), r->SortingOrder(), r->EnableSerial(), r, nullptr});
+        items.push_back(
+            {r->SortingLayer(), r->SortingOrder(), r->EnableSerial(), r, nullptr, nullptr});
     }
     for (Text* t : Text::All()) {
         if (!t->IsActiveAndEnabled() || !camera.RendersLayer(t->GetObject().Layer()) ||
             !t->IsWorldText())
             continue;
-        items.push_back({t->SortingLayer(), t->SortingOrder(), t->EnableSerial(), nullptr, t});
+        items.push_back(
+            {t->SortingLayer(), t->SortingOrder(), t->EnableSerial(), nullptr, t, nullptr});
+    }
+    for (WorldDrawable* d : WorldDrawable::All()) {
+        if (!d->IsActiveAndEnabled() || !camera.RendersLayer(d->GetObject().Layer())) continue;
+        items.push_back(
+            {d->SortingLayer(), d->SortingOrder(), d->EnableSerial(), nullptr, nullptr, d});
     }
     std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
@@ -114,6 +126,20 @@ void DrawWorld(DrawList& out, const Camera& camera, Vector2 pixels) {
             Vertex v[4];
             for (int i = 0; i < 4; ++i) v[i] = {view(corners[i]), col, kUv[i]};
             out.AddTriangles(r.Sprite()->texture, v, 4, kQuad, 6, false, {});
+        } else if (item.drawable) {
+            Mesh& mesh = Scratch();
+            mesh.Clear();
+            Rect bounds;
+            item.drawable->PopulateWorldMesh(mesh, bounds);
+            if (mesh.vertices.empty() || !Overlaps(visible, bounds)) continue;
+            float z = item.drawable->GetNode().Position().z;
+            auto& verts = ScratchVertices();
+            verts.clear();
+            for (const Vertex& src : mesh.vertices)
+                verts.push_back(
+                    {view(Vector3(src.position.x, src.position.y, z)), src.color, src.uv});
+            out.AddTriangles(mesh.texture, verts.data(), static_cast<int>(verts.size()),
+                             mesh.indices.data(), static_cast<int>(mesh.indices.size()), false, {});
         } else {
             Text& t = *item.text;
             Mesh& mesh = Scratch();
@@ -127,6 +153,24 @@ void DrawWorld(DrawList& out, const Camera& camera, Vector2 pixels) {
             out.AddTriangles(mesh.texture, verts.data(), static_cast<int>(verts.size()),
                              mesh.indices.data(), static_cast<int>(mesh.indices.size()), false, {});
         }
+    }
+    DrawDebugLines(out, view);
+}
+
+// Debug lines over the world, as quads of a fixed pixel width.
+void DrawDebugLines(DrawList& out, const ViewTransform& view) {
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    for (const DebugLines::Line& line : DebugLines::Live()) {
+        Vector2 a = view(line.from), b = view(line.to);
+        Vector2 d = b - a;
+        float length = d.Length();
+        if (length <= 0) continue;
+        Vector2 side = Vector2{-d.y, d.x} * (DebugLines::kWidthPixels * 0.5f / length);
+        Vertex v[4] = {{a - side, line.color, {}},
+                       {b - side, line.color, {}},
+                       {b + side, line.color, {}},
+                       {a + side, line.color, {}}};
+        out.AddTriangles({}, v, 4, kQuad, 6, false, {});
     }
 }
 
