@@ -5,8 +5,10 @@
 // destroyed or its object is deactivated.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
@@ -66,7 +68,33 @@ protected:
 private:
     friend class SceneObject;
     friend class World;
+
+    // Which per-frame hooks a component type overrides, so the world's frame lists hold only
+    // the components with something to run. A hook counts as not overridden only when it
+    // provably names this class's empty one; anything unclear (a private override) counts as
+    // overridden, which merely costs a call.
+    static constexpr std::uint8_t kUpdateHook = 1, kLateUpdateHook = 2, kFixedUpdateHook = 4,
+                                  kAllHooks = 7;
+    template <class T>
+    static constexpr std::uint8_t HooksOf() {
+        std::uint8_t hooks = 0;
+        if constexpr (!requires {
+                          requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+                      })
+            hooks |= kUpdateHook;
+        if constexpr (!requires {
+                          requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+                      })
+            hooks |= kLateUpdateHook;
+        if constexpr (!requires {
+                          requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+                      })
+            hooks |= kFixedUpdateHook;
+        return hooks;
+    }
+
     SceneObject* _object = nullptr;
+    std::uint8_t _hooks = kAllHooks;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

@@ -74,6 +74,7 @@ bool Node::SetParent(Node* parent, bool worldPositionStays) {
     if (_parent) std::erase(_parent->_children, this);
     _parent = parent;
     if (parent) parent->_children.push_back(this);
+    SceneObject::InvalidateActivity();
     if (worldPositionStays) {
         Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One();
         auto safeDiv = [](float a, float b) { return b == 0 ? a : a / b; };

@@ -36,10 +36,12 @@ SceneObject* SceneObject::Find(const std::string& name) {
     return Engine::Current().GetWorld().Find(name);
 }
 
-bool SceneObject::ActiveInHierarchy() const {
-    for (const Node* n = _node.get(); n; n = n->Parent())
-        if (!n->Object()._activeSelf) return false;
-    return true;
+bool SceneObject::RefreshActivity() const {
+    const Node* parent = _node->Parent();
+    const bool active = _activeSelf && (!parent || parent->Object().ActiveInHierarchy());
+    _activeInHierarchy = active;
+    _activityEpoch = s_activityEpoch;
+    return active;
 }
 
 int SceneObject::SceneHandle() const {
@@ -50,6 +52,7 @@ void SceneObject::SetActive(bool active) {
     if (active == _activeSelf) return;
     bool parentActive = !_node->Parent() || _node->Parent()->Object().ActiveInHierarchy();
     _activeSelf = active;
+    InvalidateActivity();
     if (parentActive && !_destroying) PropagateActivity(!active);
 }
 
@@ -64,8 +67,9 @@ void SceneObject::PropagateActivity(bool wasActive) {
     }
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> c) {
+void SceneObject::Attach(std::unique_ptr<Component> c, std::uint8_t hooks) {
     c->_object = this;
+    c->_hooks = hooks;
     Component& ref = *c;
     _components.push_back(std::move(c));
     Engine::Current().GetWorld().OnAttached(ref);

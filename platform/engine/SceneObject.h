@@ -3,6 +3,7 @@
 // world; Destroy is deferred to the end of the frame.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -36,7 +37,12 @@ public:
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const;
+    // Active, and every ancestor active too. Cached: any change of an active flag or a parent
+    // anywhere bumps one counter, and a cache older than it is worked out again (from the
+    // parent's own cache), so a frame without such changes walks no hierarchy.
+    bool ActiveInHierarchy() const {
+        return _activityEpoch == s_activityEpoch ? _activeInHierarchy : RefreshActivity();
+    }
     void SetActive(bool active);
     int Layer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }
@@ -56,7 +62,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *c;
-        Attach(std::move(c));
+        Attach(std::move(c), HooksOf<T>());
         return ref;
     }
     template <class T>
@@ -95,7 +101,13 @@ private:
     friend class Component;
     SceneObject(std::string name, bool rect);
     static bool IsDestroying(const Component* c);
-    void Attach(std::unique_ptr<Component> c);
+    // Called whenever an active flag or a parent changes: every cached activity is then stale.
+    static void InvalidateActivity() { ++s_activityEpoch; }
+    bool RefreshActivity() const;
+    // `hooks`: which per-frame hooks the component's type overrides (Component::HooksOf).
+    void Attach(std::unique_ptr<Component> c, std::uint8_t hooks);
+    template <class T>
+    static std::uint8_t HooksOf();
     void OnParentChangedInternal();
     // Delivers OnEnable/OnDisable (and a late Awake) to the subtree after an activity change.
     void PropagateActivity(bool wasActive);
@@ -108,8 +120,18 @@ private:
     bool _destroying = false;
     std::unique_ptr<Node> _node;
     std::vector<std::unique_ptr<Component>> _components;
+    mutable std::uint64_t _activityEpoch = 0;  // the counter's value when the cache was made
+    mutable bool _activeInHierarchy = false;
+    inline static std::uint64_t s_activityEpoch = 1;
 };
 
 }  // namespace Platform
 
 #include "platform/engine/Component.h"
+
+namespace Platform {
+template <class T>
+std::uint8_t SceneObject::HooksOf() {
+    return Component::HooksOf<T>();
+}
+}  // namespace Platform

@@ -27,6 +27,10 @@ SceneObject& World::CreateObject(std::string name, Node* parent, bool rect) {
 
 void World::OnAttached(Component& c) {
     _behaviours.push_back(&c);
+    _pendingStarts.push_back(&c);
+    if (c._hooks & Component::kUpdateHook) _updates.push_back(&c);
+    if (c._hooks & Component::kLateUpdateHook) _lateUpdates.push_back(&c);
+    if (c._hooks & Component::kFixedUpdateHook) _fixedUpdates.push_back(&c);
     if (_batchDepth > 0) {
         _pendingWake.push_back(&c);
         return;
@@ -132,6 +136,8 @@ void World::FlushDestroys() {
     while (!_destroyQueue.empty() || !_componentDestroyQueue.empty()) {
         auto components = std::move(_componentDestroyQueue);
         _componentDestroyQueue.clear();
+        // Taken off their objects at once, freed once no list names them.
+        std::vector<std::unique_ptr<Component>> freed;
         for (Component* c : components) {
             SceneObject& o = c->GetObject();
             if (o._destroying) continue;  // goes with its object
@@ -141,9 +147,17 @@ void World::FlushDestroys() {
             }
             _scheduler.StopAll(c);
             if (c->_awoken) c->OnDestroy();
-            std::replace(_behaviours.begin(), _behaviours.end(), c,
-                         static_cast<Component*>(nullptr));
-            std::erase_if(o._components, [c](auto& p) { return p.get() == c; });
+            auto it = std::find_if(o._components.begin(), o._components.end(),
+                                   [c](auto& p) { return p.get() == c; });
+            if (it != o._components.end()) {
+                freed.push_back(std::move(*it));
+                o._components.erase(it);
+            }
+        }
+        if (!freed.empty()) {
+            ForgetDestroying();
+            freed.clear();
+            _behavioursDirty = true;
         }
         auto roots = std::move(_destroyQueue);
         _destroyQueue.clear();
@@ -159,12 +173,10 @@ void World::FlushDestroys() {
                 Node& n = root->GetNode();
                 std::erase(n.Parent()->_children, &n);
                 n._parent = nullptr;
+                SceneObject::InvalidateActivity();
             }
         if (dying.empty()) continue;
-        for (SceneObject* o : dying)
-            for (auto& c : o->_components)
-                std::replace(_behaviours.begin(), _behaviours.end(), c.get(),
-                             static_cast<Component*>(nullptr));
+        ForgetDestroying();
         std::sort(dying.begin(), dying.end());
         std::erase_if(_objects, [&](const std::unique_ptr<SceneObject>& p) {
             return std::binary_search(dying.begin(), dying.end(), p.get());
@@ -172,10 +184,20 @@ void World::FlushDestroys() {
         _behavioursDirty = true;
     }
     if (_behavioursDirty) {
-        std::erase(_behaviours, nullptr);
-        std::erase(_pendingWake, nullptr);
+        for (auto* list : {&_behaviours, &_updates, &_lateUpdates, &_fixedUpdates, &_pendingStarts,
+                           &_pendingWake})
+            std::erase(*list, nullptr);
         _behavioursDirty = false;
     }
+}
+
+void World::ForgetDestroying() {
+    // Every component marked here is freed by the caller's pass or a later one of the same
+    // flush, and none is ever revived, so dropping them all now is safe.
+    for (auto* list :
+         {&_behaviours, &_updates, &_lateUpdates, &_fixedUpdates, &_pendingStarts, &_pendingWake})
+        for (Component*& c : *list)
+            if (c && c->_destroying) c = nullptr;
 }
 
 void World::DestroySceneObjects(int sceneHandle) {
@@ -198,35 +220,40 @@ void World::DontDestroyOnLoad(SceneObject& object) {
 }
 
 template <class F>
-void World::ForEachLive(F&& f) {
-    // New components join from the next walk; destroyed ones are skipped until freed.
-    size_t count = _behaviours.size();
+void World::ForEachLive(std::vector<Component*>& list, F&& f) {
+    // New components join from the next walk (the list may grow, so it is read by index);
+    // destroyed ones are skipped until freed.
+    size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = _behaviours[i];
+        Component* c = list[i];
         if (!c || c->_destroying || !c->_started || !c->IsActiveAndEnabled()) continue;
         f(*c);
     }
 }
 
 void World::RunStarts() {
-    size_t count = _behaviours.size();
+    size_t count = _pendingStarts.size();
+    bool started = false;
     for (size_t i = 0; i < count; ++i) {
-        Component* c = _behaviours[i];
+        Component* c = _pendingStarts[i];
         if (!c || c->_started || c->_destroying || !c->_awoken || !c->IsActiveAndEnabled())
             continue;
         c->_started = true;
+        started = true;
         c->Start();
     }
+    // Started components leave the list; those still waiting (inactive, disabled) stay in order.
+    if (started) std::erase_if(_pendingStarts, [](const Component* c) { return c && c->_started; });
 }
 
 void World::RunFixedUpdate() {
-    ForEachLive([](Component& c) { c.FixedUpdate(); });
+    ForEachLive(_fixedUpdates, [](Component& c) { c.FixedUpdate(); });
 }
 void World::RunUpdate() {
-    ForEachLive([](Component& c) { c.Update(); });
+    ForEachLive(_updates, [](Component& c) { c.Update(); });
 }
 void World::RunLateUpdate() {
-    ForEachLive([](Component& c) { c.LateUpdate(); });
+    ForEachLive(_lateUpdates, [](Component& c) { c.LateUpdate(); });
 }
 
 void World::DeliverPause(bool paused) {

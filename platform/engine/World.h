@@ -77,13 +77,22 @@ public:
 
 private:
     template <class F>
-    void ForEachLive(F&& f);
+    void ForEachLive(std::vector<Component*>& list, F&& f);
+    // Nulls the entries of components marked for destruction in every list, before they are
+    // freed (the lists are compacted at the end of FlushDestroys).
+    void ForgetDestroying();
     void RunDestroyHooks(SceneObject& object);
     void CollectSubtree(SceneObject& root, std::vector<SceneObject*>& out);
 
     Scheduler& _scheduler;
     std::vector<std::unique_ptr<SceneObject>> _objects;
     std::vector<Component*> _behaviours;  // every live component, in creation order
+    // The frame's lists, in creation order too: components that override Update, LateUpdate or
+    // FixedUpdate, and those not yet started. A frame walks only these.
+    std::vector<Component*> _updates;
+    std::vector<Component*> _lateUpdates;
+    std::vector<Component*> _fixedUpdates;
+    std::vector<Component*> _pendingStarts;
     std::vector<SceneObject*> _destroyQueue;
     std::vector<Component*> _componentDestroyQueue;
     std::vector<Component*> _pendingWake;

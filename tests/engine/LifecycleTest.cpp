@@ -1,6 +1,9 @@
 // Component hooks, activity, deferred destruction and Ref handles.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Templates.h"
 #include "tests/engine/Recorder.h"
@@ -133,3 +136,104 @@ TEST_F(Lifecycle, FindObjectsOfTypeSkipsInactiveUnlessAsked) {
 }
 
 }  // namespace
+
+// However a component type overrides its frame hooks (public, protected, private, or through a
+// base class), the frame lists find it; a type overriding none still starts.
+namespace hooks {
+int g_called = 0;  // one bit per type that ran its hook
+struct PublicUpdate : Component {
+    int bit = 1;
+    void Update() override { g_called |= bit; }
+};
+struct ProtectedLate : Component {
+protected:
+    void LateUpdate() override { g_called |= 2; }
+};
+struct PrivateFixed : Component {
+private:
+    void FixedUpdate() override { g_called |= 4; }
+};
+struct Inherited : PublicUpdate {
+    Inherited() { bit = 8; }
+};
+struct NoHooks : Component {
+    bool started = false;
+
+protected:
+    void Start() override { started = true; }
+};
+}  // namespace hooks
+
+TEST_F(Lifecycle, EveryWayOfOverridingAFrameHookIsCalled) {
+    auto& o = SceneObject::Create("hooks");
+    o.AddComponent<hooks::PublicUpdate>();
+    o.AddComponent<hooks::ProtectedLate>();
+    o.AddComponent<hooks::PrivateFixed>();
+    o.AddComponent<hooks::Inherited>();
+    auto& plain = o.AddComponent<hooks::NoHooks>();
+    hooks::g_called = 0;
+    game.RunFor(1.0f / 50);  // at least one fixed step
+    EXPECT_EQ(hooks::g_called, 15);
+    EXPECT_TRUE(plain.started);
+}
+
+// Activity is cached, so every change of an active flag or a parent during a frame's walk must
+// be seen by components later in the same walk.
+namespace activity {
+struct Mover : Component {
+    std::function<void()> action;
+
+protected:
+    void Update() override {
+        if (action) std::exchange(action, nullptr)();
+    }
+};
+}  // namespace activity
+
+TEST_F(Lifecycle, ActivityChangesDuringAWalkAreSeenAtOnce) {
+    struct Case {
+        const char* what;
+        std::function<void(SceneObject& parent, SceneObject& other, SceneObject& child)> change;
+        bool childRuns;
+    };
+    const Case cases[] = {
+        {"reparented under an inactive object",
+         [](SceneObject&, SceneObject& other, SceneObject& child) {
+             other.SetActive(false);
+             child.GetNode().SetParent(&other.GetNode());
+         },
+         false},
+        {"parent deactivated",
+         [](SceneObject& parent, SceneObject&, SceneObject&) { parent.SetActive(false); }, false},
+        {"moved out from under an inactive parent",
+         [](SceneObject& parent, SceneObject&, SceneObject& child) {
+             parent.SetActive(false);
+             child.GetNode().SetParent(nullptr);
+         },
+         true},
+        {"parent deactivated and activated again",
+         [](SceneObject& parent, SceneObject&, SceneObject&) {
+             parent.SetActive(false);
+             parent.SetActive(true);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& first = SceneObject::Create("first");
+        auto& mover = first.AddComponent<activity::Mover>();
+        auto& parent = SceneObject::Create("parent");
+        auto& other = SceneObject::Create("other");
+        auto& child = SceneObject::Create("child", &parent.GetNode());
+        auto& rec = child.AddComponent<Recorder>("c");
+        game.Step();
+        ASSERT_EQ(rec.updates, 1);
+        ASSERT_TRUE(child.ActiveInHierarchy());
+        mover.action = [&] { c.change(parent, other, child); };
+        game.Step();  // the mover runs first, the child later in the same walk
+        EXPECT_EQ(child.ActiveInHierarchy(), c.childRuns);
+        EXPECT_EQ(rec.updates, c.childRuns ? 2 : 1);
+        for (SceneObject* o : {&first, &parent, &other, &child}) SceneObject::Destroy(o);
+        game.Step();
+    }
+}
