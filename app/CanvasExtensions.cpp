@@ -37,8 +37,8 @@ Platform::Vector2 CanvasExtensions::SizeToParent(Platform::RawImage& image, floa
     if (texture.pixels) {
         tw = texture.pixels->width;
         th = texture.pixels->height;
-    } else if (!texture.path.empty()) {
-        Platform::SpritePtr sprite = Platform::Sprites::Load(texture.path);
+    } else if (texture.file != 0) {
+        Platform::SpritePtr sprite = Platform::Sprites::Load(texture.Path());
         tw = sprite->pixelWidth;
         th = sprite->pixelHeight;
     }

@@ -72,7 +72,7 @@ void SdlCapture::FreezePictures(DrawList& list) {
             ++it;
     }
     for (DrawCommand& cmd : list.commands) {
-        if (cmd.kind != DrawCommand::EKind::Triangles || !cmd.texture.path.empty() ||
+        if (cmd.kind != DrawCommand::EKind::Triangles || cmd.texture.file != 0 ||
             !cmd.texture.pixels)
             continue;
         const std::shared_ptr<const PixelImage>& live = cmd.texture.pixels;

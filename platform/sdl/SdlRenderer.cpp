@@ -15,8 +15,10 @@
 namespace Platform::Sdl {
 
 namespace {
+// Rounds to the nearest byte (the same as lround for these non-negative values, without the
+// library call).
 Uint8 ToByte(float v) {
-    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 }  // namespace
 
@@ -97,9 +99,14 @@ SdlRenderer::Slot SdlRenderer::White() {
     return white;
 }
 
-SdlRenderer::Slot SdlRenderer::PathTexture(const std::string& path) {
-    if (auto it = fileTextures.find(path); it != fileTextures.end()) return it->second;
-    std::string full = Files::AssetPath(path);
+SdlRenderer::Slot SdlRenderer::FileTexture(std::uint32_t file) {
+    if (file < fileTextures.size() && fileTextures[file].loaded) {
+        const FileEntry& entry = fileTextures[file];
+        if (!entry.failed) return entry.slot;
+        return PixelTexture(Sprites::Placeholder()->texture.pixels);
+    }
+    if (file >= fileTextures.size()) fileTextures.resize(file + 1);
+    std::string full = Files::AssetPath(TextureFiles::Path(file));
     SDL_Surface* loaded = IMG_Load(full.c_str());
     SDL_Surface* surface =
         loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
@@ -114,13 +121,15 @@ SdlRenderer::Slot SdlRenderer::PathTexture(const std::string& path) {
         }
     }
     if (surface) SDL_FreeSurface(surface);
+    FileEntry& entry = fileTextures[file];
+    entry.loaded = true;
     if (!slot.texture) {
-        if (failedPaths.insert(path).second)
-            Log::Error("cannot load picture " + full + ": " + IMG_GetError() +
-                       "; drawing a placeholder");
+        entry.failed = true;
+        Log::Error("cannot load picture " + full + ": " + IMG_GetError() +
+                   "; drawing a placeholder");
         return PixelTexture(Sprites::Placeholder()->texture.pixels);
     }
-    fileTextures[path] = slot;
+    entry.slot = slot;
     return slot;
 }
 
@@ -160,7 +169,7 @@ SdlRenderer::Slot SdlRenderer::PixelTexture(const std::shared_ptr<const PixelIma
 }
 
 SdlRenderer::Slot SdlRenderer::TextureFor(const TextureRef& ref) {
-    if (!ref.path.empty()) return PathTexture(ref.path);
+    if (ref.file != 0) return FileTexture(ref.file);
     if (ref.pixels) return PixelTexture(ref.pixels);
     return White();
 }

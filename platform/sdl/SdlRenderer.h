@@ -6,9 +6,9 @@
 // into offscreen targets and reads pixels back for captures.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -55,14 +55,20 @@ private:
         int shelfX = 0, shelfY = 0, shelfHeight = 0;
     };
     Slot TextureFor(const TextureRef& ref);
-    Slot PathTexture(const std::string& path);
+    Slot FileTexture(std::uint32_t file);
     Slot PixelTexture(const std::shared_ptr<const PixelImage>& pixels);
     Slot White();
     // Copies an RGBA32 surface into an atlas page with its edge pixels repeated around it.
     bool PlaceInAtlas(SDL_Surface* rgba, Slot& out);
 
     SDL_Renderer* renderer;
-    std::map<std::string, Slot> fileTextures;
+    // By TextureFiles id; a picture that failed to load keeps the placeholder's slot.
+    struct FileEntry {
+        bool loaded = false;
+        bool failed = false;
+        Slot slot;
+    };
+    std::vector<FileEntry> fileTextures;
     std::vector<SDL_Texture*> ownTextures;  // file textures too big for the atlas
     std::vector<Page> pages;
     Slot white;
@@ -72,7 +78,6 @@ private:
         int version = -1, width = 0, height = 0;
     };
     std::map<const PixelImage*, PixelEntry> pixelTextures;
-    std::set<std::string> failedPaths;
     SDL_Texture* target = nullptr;
     int targetW = 0, targetH = 0;
     std::vector<SDL_Vertex> scratch;

@@ -17,7 +17,7 @@ namespace Platform::Sdl {
 namespace {
 // Vertex colours reach the GPU as bytes; the same rounding keeps tints identical.
 float Quantized(float v) {
-    return std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f) / 255.0f;
+    return static_cast<float>(static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f)) / 255.0f;
 }
 
 std::uint8_t ToByte(float v) {
@@ -78,7 +78,7 @@ const PixelImage* SoftwareRasterizer::FilePicture(const std::string& full) {
         if (failedPaths.insert(full).second)
             problems.push_back("cannot load picture " + full + " for a capture: " + IMG_GetError() +
                                "; drawing a placeholder");
-        return PictureFor(TextureRef{{}, placeholder}, {});
+        return PictureFor(TextureRef::Pixels(placeholder), {});
     }
     auto picture = std::make_shared<PixelImage>();
     picture->width = rgba->w;
@@ -94,8 +94,17 @@ const PixelImage* SoftwareRasterizer::FilePicture(const std::string& full) {
 
 const PixelImage* SoftwareRasterizer::PictureFor(const TextureRef& ref,
                                                  const std::string& assetDir) {
-    if (!ref.path.empty())
-        return FilePicture(ref.path[0] == '/' ? ref.path : assetDir + "/" + ref.path);
+    if (ref.file != 0) {
+        if (byFileDir != assetDir) {
+            byFile.clear();
+            byFileDir = assetDir;
+        }
+        if (auto it = byFile.find(ref.file); it != byFile.end()) return it->second;
+        const std::string path = ref.Path();
+        const PixelImage* picture = FilePicture(path[0] == '/' ? path : assetDir + "/" + path);
+        byFile[ref.file] = picture;
+        return picture;
+    }
     const PixelImage* p = ref.pixels.get();
     // Missing or damaged pixels draw white, as on the screen.
     if (!p || p->width <= 0 || p->height <= 0 ||

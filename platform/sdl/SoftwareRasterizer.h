@@ -52,6 +52,8 @@ private:
 
     std::shared_ptr<const PixelImage> placeholder;
     std::map<std::string, std::shared_ptr<const PixelImage>> files;  // by full path
+    std::map<std::uint32_t, const PixelImage*> byFile;  // by TextureFiles id, for this assetDir
+    std::string byFileDir;
     std::set<std::string> failedPaths;
     std::vector<std::string> problems;
 };

@@ -64,8 +64,10 @@ private:
 class RawImage : public Graphic {
 public:
     const TextureRef& Texture() const { return texture; }
-    void SetTexturePath(const std::string& assetPath) { texture = TextureRef{assetPath, nullptr}; }
-    void SetPixels(std::shared_ptr<const PixelImage> pixels) { texture = TextureRef{{}, pixels}; }
+    void SetTexturePath(const std::string& assetPath) { texture = TextureRef::File(assetPath); }
+    void SetPixels(std::shared_ptr<const PixelImage> pixels) {
+        texture = TextureRef::Pixels(std::move(pixels));
+    }
     // x, y from the top-left of the texture, in 0..1.
     Platform::Rect UvRect() const { return uvRect; }
     void SetUvRect(Platform::Rect r) { uvRect = r; }

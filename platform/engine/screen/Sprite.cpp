@@ -133,7 +133,7 @@ SpritePtr Sprites::Load(const std::string& path) {
         return Placeholder();
     }
     auto s = std::make_shared<Sprite>();
-    s->texture.path = path;
+    s->texture = TextureRef::File(path);
     s->name = path;
     s->pixelWidth = w;
     s->pixelHeight = h;
