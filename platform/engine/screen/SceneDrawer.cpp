@@ -217,9 +217,11 @@ void DrawCanvasNode(CanvasPass& pass, Node& node, float alpha, bool clipped, Rec
         clipped = true;
         if (clip.width <= 0 || clip.height <= 0) return;
     }
-    // Copy: a graphic's mesh code must not reorder children, but be safe against it anyway.
-    std::vector<Node*> children = node.Children();
-    for (Node* child : children) DrawCanvasNode(pass, *child, alpha, clipped, clip);
+    // By index, without a copy: a graphic's mesh code must not change the children, but if it
+    // does this still reads only live entries.
+    const std::vector<Node*>& children = node.Children();
+    for (size_t i = 0; i < children.size(); ++i)
+        DrawCanvasNode(pass, *children[i], alpha, clipped, clip);
 }
 
 }  // namespace
