@@ -1,4 +1,4 @@
-// The delete zone (a bin at the lower left): shown in the states where items can be moved; while a
+// The delete zone (a bin at the upper left): shown in the states where items can be moved; while a
 // drag hovers within `distance` of it the bin lights up, and when any drag ends every placed item
 // lying strictly inside that radius goes back to the scene pool.
 #pragma once

@@ -1,8 +1,8 @@
 // The decoration scene's builder: the areas in the order their components must wake (camera, the
 // scene pool before anything that places items, the cake, input and touch routing, the bin, the
 // controller, the interface), then the per-state groups. Layout in world units: the camera shows
-// 20 units top to bottom; the cake stands in the middle, the bin at the lower left above the tool
-// bar. Placed items come from the scene pool, never made or destroyed one by one.
+// 20 units top to bottom; the cake stands in the middle, the bin at the upper left under the home
+// button. Placed items come from the scene pool, never made or destroyed one by one.
 #include "scene/IngameScene.h"
 
 #include "platform/engine/SceneManager.h"
