@@ -203,7 +203,7 @@ TEST_F(SceneExtensionsTest, CreateFitUIStretchesOverTheParent) {
 
 TEST(SpriteExtensionsTest, SizesScalesAndTextureCoordinates) {
     Sprite s;
-    s.texture.path = "art/test.png";
+    s.texture = TextureRef::File("art/test.png");
     s.pixelWidth = 200;
     s.pixelHeight = 100;
     s.pixelsPerUnit = 100;
