@@ -5,14 +5,27 @@
 #include <cmath>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Preferences.h"
-#include "tests/data/BlockTestSupport.h"
+#include "platform/engine/SceneManager.h"
+#include "tests/support/TestGame.h"
 
 using Platform::Preferences;
-using namespace DataTests;
 
 namespace {
+
+// A game started in an empty scene on its own data folder.
+struct StartedGame {
+    StartedGame() {
+        Platform::SceneManager::Register(0, "First", [] {});
+    }
+    void Start() {
+        game.LoadScene(0);
+        game.Step();
+    }
+    Testing::TestGame game;
+};
 
 class PreferencesTest : public ::testing::Test {
 protected:
