@@ -1,9 +1,11 @@
 // The scene list, by build index: the game's scenes, then development scenes from 90 on.
 #include "cmd/GameScenes.h"
 
+#include "app/BootScenes.h"
 #include "devtools/scenes/GalleryScene.h"
 #include "devtools/scenes/PlaygroundScene.h"
 #include "home/GamePopupTemplates.h"
+#include "home/HomeScene.h"
 #include "platform/engine/SceneManager.h"
 #include "scene/IngameScene.h"
 #include "tools/IngameToolsUI.h"
@@ -11,6 +13,8 @@
 namespace CakeDay {
 
 void RegisterGameScenes() {
+    Game::RegisterBootScenes();
+    Game::RegisterHomeScene();
     Game::RegisterIngameScene(Game::BuildIngameToolsUI);
     Game::RegisterGamePopupTemplates();
     // Development: every drawable kind on one screen.
@@ -20,10 +24,8 @@ void RegisterGameScenes() {
 }
 
 int DefaultStartScene() {
-    // A launch opens the first scene of the boot; until the boot scenes are registered, the
-    // decoration scene is where a player can do something.
-    int idle = Platform::SceneManager::IndexOf("Idle");
-    return idle >= 0 ? idle : Platform::SceneManager::IndexOf("Ingame");
+    // A launch opens the first scene of the boot.
+    return Platform::SceneManager::IndexOf("Idle");
 }
 
 }  // namespace CakeDay

@@ -22,6 +22,8 @@ Vector2 SceneTransition::MaskSize() const {
 
 void SceneTransition::GoIn(std::function<void()> callback) {
     goingIn = true;
+    // A GoIn after a held GoOut of the same frame replaces it, as it would a running one.
+    deferredOut.reset();
     sequence.Kill();
     if (canvas) canvas->SetEnabled(true);
     Platform::Sequence* s = Platform::DOTween::Sequence();
@@ -34,12 +36,38 @@ void SceneTransition::GoIn(std::function<void()> callback) {
     s->SetLink(LifeToken());
     s->OnComplete([this, callback = std::move(callback)] {
         isOverrideScreen = true;
+        coveredThisFrame = true;
+        // At this frame's end (after its end-of-frame waits) the hold ends and a held GoOut
+        // starts.
+        Platform::Engine::Current().AddPhaseHookOnce(
+            &kFrameEndHook, Platform::EFramePhase::EndOfFrame, [](float, float) {
+                SceneTransition* cover = SceneTransitionHelper::Instance();
+                if (!cover) return;
+                cover->coveredThisFrame = false;
+                if (cover->deferredOut) {
+                    std::function<void()> held = std::move(*cover->deferredOut);
+                    cover->deferredOut.reset();
+                    cover->StartGoOut(std::move(held));
+                }
+            });
         if (callback) callback();
     });
     sequence = s;
 }
 
 void SceneTransition::GoOut(std::function<void()> callback) {
+    // Covered in this very frame (the boot's covered step opens the cover again at once): the
+    // covered state holds to the end of the frame, after the end-of-frame waits, so a scene that
+    // waits for a covered screen (the home screen's reveal) sees it.
+    if (isOverrideScreen && coveredThisFrame) {
+        deferredOut = std::move(callback);
+        return;
+    }
+    deferredOut.reset();
+    StartGoOut(std::move(callback));
+}
+
+void SceneTransition::StartGoOut(std::function<void()> callback) {
     isOverrideScreen = false;
     goingIn = false;
     sequence.Kill();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "framework/Singleton.h"
 #include "platform/engine/RectNode.h"
@@ -37,6 +38,8 @@ public:
     // Covers the screen over the configured effect time, then calls `callback` (may be empty).
     void GoIn(std::function<void()> callback);
     // Uncovers the screen, then calls `callback` (may be empty) and disables the drawing layer.
+    // Called in the frame the cover became covered, it starts at that frame's end (after the
+    // end-of-frame waits), so the covered state is always seen for one frame.
     void GoOut(std::function<void()> callback);
 
     // Whether the process-wide cover exists and a change of scene is under way.
@@ -47,9 +50,14 @@ protected:
 
 private:
     Platform::Vector2 MaskSize() const;
+    void StartGoOut(std::function<void()> callback);
+    static inline int kFrameEndHook = 0;
 
     bool isOverrideScreen = false;
     bool goingIn = false;
+    // The cover became covered in the frame under way; a GoOut held to that frame's end.
+    bool coveredThisFrame = false;
+    std::optional<std::function<void()>> deferredOut;
     Platform::TweenRef<Platform::Sequence> sequence;
     // An extra animation slot; only its stop on destruction exists.
     Platform::TweenRef<Platform::Sequence> sequenceAnim;

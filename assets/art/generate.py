@@ -1218,6 +1218,22 @@ def make_ui():
     for sx, sy, c in [(60, 70, BUTTER), (470, 40, PINK), (860, 300, SKY), (40, 300, MINT)]:
         d.add(star(sx, sy, 22, c, 4))
     save("ui/logo", d)
+    # The home screen's title ribbon: a pink band with folded tails and a few hearts.
+    d = Doc(1000, 220)
+    d.add(path("M20,60 L150,60 L150,190 L20,190 L70,125 Z", ROSE, line_of(ROSE), 6))
+    d.add(path("M980,60 L850,60 L850,190 L980,190 L930,125 Z", ROSE, line_of(ROSE), 6))
+    d.add(path("M150,160 L150,190 L190,160 Z", line_of(ROSE)))
+    d.add(path("M850,160 L850,190 L810,160 Z", line_of(ROSE)))
+    d.add(rect(120, 20, 760, 150, 40, d.linear([(0, "#FFD0DF"), (1, PINK)]), line_of(PINK), 6))
+    d.add(rect(160, 34, 680, 18, 9, "#FFFFFF", extra='opacity="0.6"'))
+    for hx, c in [(175, "#FFFFFF"), (825, "#FFFFFF")]:
+        d.add(heart(hx, 98, 16, c, 4))
+    save("ui/title_ribbon", d)
+    # A collection card: white, rounded, with a soft lilac rim (a 9-slice).
+    d = Doc(240, 240)
+    d.add(rect(8, 14, 224, 220, 40, "#000000", extra='opacity="0.07"'))
+    d.add(rect(8, 8, 224, 220, 40, "#FFFFFF", LILAC, 6))
+    save("ui/card", d, border=[56, 56, 56, 56])
 
 
 

@@ -9,6 +9,7 @@
 #include "framework/SceneTransition.h"
 #include "framework/SceneTransitionConfig.h"
 #include "framework/SceneTransitionHelper.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
@@ -154,6 +155,64 @@ TEST_F(SceneTransitionTest, ASecondSceneChangeWhileCoveringIsIgnored) {
     game.Step();
     EXPECT_EQ(loads, 1);
     game.Engine().Scenes().sceneLoaded.Disconnect(connection);
+}
+
+}  // namespace
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+// Waits, checking at the end of every frame, for the screen to be covered (as the home screen
+// does before revealing itself).
+class CoverWaiter : public Platform::Component {
+public:
+    bool seen = false;
+
+protected:
+    void Start() override { StartRoutine(Wait()); }
+
+private:
+    Platform::Routine Wait() {
+        while (!SceneTransitionHelper::Instance()->IsOverrideScreen())
+            co_await Platform::EndOfFrame();
+        seen = true;
+    }
+};
+
+TEST_F(SceneTransitionTest, AGoOutInTheCoveredCallbackHoldsTheCoveredStateToTheFrameEnd) {
+    auto& waiter = Platform::SceneObject::Create("Waiter").AddComponent<CoverWaiter>();
+    game.Step();
+    int covered = 0;
+    cover->GoIn([&] {
+        ++covered;
+        cover->GoOut(nullptr);
+        // Still covered for the rest of this frame.
+        EXPECT_TRUE(cover->IsOverrideScreen());
+    });
+    game.RunFor(0.5);
+    while (covered == 0) game.Step();
+    EXPECT_EQ(covered, 1);
+    EXPECT_TRUE(waiter.seen);
+    EXPECT_FALSE(cover->IsOverrideScreen());  // opened at that frame's end
+    float full = Height();
+    game.RunFor(0.25);
+    EXPECT_LT(Height(), full);
+    game.RunFor(0.3);
+    EXPECT_FLOAT_EQ(Height(), 0);
+    EXPECT_FALSE(cover->canvas->Enabled());
+}
+
+TEST_F(SceneTransitionTest, AGoInAfterAHeldGoOutKeepsTheScreenCovered) {
+    bool reentered = false;
+    cover->GoIn([&] {
+        cover->GoOut(nullptr);
+        cover->GoIn([&] { reentered = true; });
+    });
+    game.RunFor(1.2);
+    EXPECT_TRUE(reentered);
+    EXPECT_TRUE(cover->IsOverrideScreen());
+    EXPECT_FLOAT_EQ(Height(), 2300);
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+// The home screen ("Home", build index 3): the title, the grid of cakes, the settings and
+// collection buttons, the popup root, and the templates of the home screen's popups.
+#pragma once
+
+namespace Game {
+
+inline constexpr int kHomeSceneIndex = 3;
+inline constexpr const char* kHomeSceneName = "Home";
+// Drawing orders: the screen, then its popups.
+inline constexpr int kHomeCanvasOrder = 10;
+inline constexpr int kHomePopupCanvasOrder = 100;
+
+void RegisterHomeScene();
+
+}  // namespace Game
