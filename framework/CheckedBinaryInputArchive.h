@@ -1,12 +1,19 @@
 // Reads files written by cereal's portable binary archive, refusing input that could harm the
-// process: a length larger than the bytes left (which would otherwise allocate without bound
-// before failing) and a bool byte other than 0 or 1. Every other value goes through cereal's own
-// portable binary reader, so the byte layout is exactly cereal's. Failures throw cereal::Exception.
+// process: a list length larger than the bytes left can hold at the element's smallest encoded
+// size (checked before anything is allocated, so a crafted length cannot make the game allocate
+// far more than the file's size) and a bool byte other than 0 or 1. Every other value goes
+// through cereal's own portable binary reader, so the byte layout is exactly cereal's. Failures
+// throw cereal::Exception.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <streambuf>
+#include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include <cereal/archives/portable_binary.hpp>
 #include <cereal/cereal.hpp>
@@ -73,6 +80,92 @@ inline void CEREAL_SERIALIZE_FUNCTION_NAME(CheckedBinaryInputArchive& ar, cereal
     ar(t.size);
     if (static_cast<std::uint64_t>(t.size) > ar.Remaining())
         throw cereal::Exception("element count runs past the end");
+}
+
+// The fewest bytes one value of T takes in the portable binary layout. A class whose layout is not
+// known here counts as one byte, which every class in a saved block takes at least.
+template <class T, class = void>
+struct MinEncodedSize {
+    static constexpr size_t value = 1;
+};
+template <class T>
+struct MinEncodedSize<T, std::enable_if_t<std::is_arithmetic_v<T>>> {
+    static constexpr size_t value = sizeof(T);
+};
+template <class T>
+struct MinEncodedSize<T, std::enable_if_t<std::is_enum_v<T>>> {
+    static constexpr size_t value = sizeof(std::underlying_type_t<T>);
+};
+// Strings and lists start with their length.
+template <class C, class Tr, class A>
+struct MinEncodedSize<std::basic_string<C, Tr, A>> {
+    static constexpr size_t value = sizeof(cereal::size_type);
+};
+template <class T, class A>
+struct MinEncodedSize<std::vector<T, A>> {
+    static constexpr size_t value = sizeof(cereal::size_type);
+};
+template <class K, class V, class C, class A>
+struct MinEncodedSize<std::map<K, V, C, A>> {
+    static constexpr size_t value = sizeof(cereal::size_type);
+};
+template <class A, class B>
+struct MinEncodedSize<std::pair<A, B>> {
+    static constexpr size_t value = MinEncodedSize<A>::value + MinEncodedSize<B>::value;
+};
+
+// Reads a list's length and refuses one the bytes left cannot hold.
+inline cereal::size_type ReadCount(CheckedBinaryInputArchive& ar, size_t minElementSize) {
+    cereal::size_type size = 0;
+    ar(cereal::make_size_tag(size));
+    if (minElementSize > 0 && static_cast<std::uint64_t>(size) > ar.Remaining() / minElementSize)
+        throw cereal::Exception("element count runs past the end");
+    return size;
+}
+
+template <class T, class A>
+inline void CEREAL_LOAD_FUNCTION_NAME(CheckedBinaryInputArchive& ar, std::vector<T, A>& vector) {
+    constexpr size_t minSize = MinEncodedSize<T>::value;
+    const auto size = static_cast<size_t>(ReadCount(ar, minSize));
+    vector.clear();
+    if constexpr (std::is_arithmetic_v<T>) {
+        vector.resize(size);
+        ar(cereal::binary_data(vector.data(), size * sizeof(T)));
+    } else {
+        // Reserving is bounded by the bytes left only when an element in memory is not much
+        // larger than its smallest encoding; otherwise the list grows as elements decode.
+        if (sizeof(T) <= 8 * minSize) vector.reserve(size);
+        for (size_t i = 0; i < size; ++i) {
+            vector.emplace_back();
+            ar(vector.back());
+        }
+    }
+}
+
+template <class A>
+inline void CEREAL_LOAD_FUNCTION_NAME(CheckedBinaryInputArchive& ar, std::vector<bool, A>& vector) {
+    const auto size = static_cast<size_t>(ReadCount(ar, 1));
+    vector.clear();
+    vector.reserve(size);
+    for (size_t i = 0; i < size; ++i) {
+        bool value = false;
+        ar(value);
+        vector.push_back(value);
+    }
+}
+
+template <class K, class V, class C, class A>
+inline void CEREAL_LOAD_FUNCTION_NAME(CheckedBinaryInputArchive& ar, std::map<K, V, C, A>& map) {
+    const auto size =
+        static_cast<size_t>(ReadCount(ar, MinEncodedSize<K>::value + MinEncodedSize<V>::value));
+    map.clear();
+    auto hint = map.begin();
+    for (size_t i = 0; i < size; ++i) {
+        K key{};
+        V value{};
+        ar(key, value);
+        hint = map.emplace_hint(hint, std::move(key), std::move(value));
+    }
 }
 
 }  // namespace PFramework

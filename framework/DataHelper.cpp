@@ -1,5 +1,15 @@
-// File side of DataHelper: paths under the data folder, atomic writes and logging.
+// File side of DataHelper: paths under the data folder, the checksum header, atomic writes,
+// damaged files set aside, and logging.
 #include "framework/DataHelper.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <set>
 
 #include "platform/engine/FileReader.h"
 #include "platform/engine/Files.h"
@@ -7,23 +17,118 @@
 
 namespace PFramework {
 
+namespace {
+constexpr char kMagic[4] = {'C', 'D', 'B', '1'};
+constexpr size_t kHeaderSize = 8;
+
+std::uint32_t Crc32(const char* data, size_t size) {
+    uLong crc = ::crc32(0L, Z_NULL, 0);
+    // zlib takes the length as uInt; feed large payloads in pieces.
+    while (size > 0) {
+        uInt piece = static_cast<uInt>(std::min<size_t>(size, 1u << 30));
+        crc = ::crc32(crc, reinterpret_cast<const Bytef*>(data), piece);
+        data += piece;
+        size -= piece;
+    }
+    return static_cast<std::uint32_t>(crc);
+}
+
+// Paths whose last save failed: the failure is logged once until a save succeeds again.
+std::set<std::string>& FailingWrites() {
+    static std::set<std::string> failing;
+    return failing;
+}
+}  // namespace
+
 std::string DataHelper::PathOf(const std::string& filePath) {
     return Platform::Files::DataPath(filePath);
 }
 
+std::string DataHelper::DamagedName(const std::string& filePath) {
+    return filePath + ".damaged";
+}
+
+std::string DataHelper::Seal(const std::string& payload) {
+    std::string file(kMagic, sizeof kMagic);
+    std::uint32_t crc = Crc32(payload.data(), payload.size());
+    for (int i = 0; i < 4; ++i) file.push_back(static_cast<char>((crc >> (8 * i)) & 0xFF));
+    file += payload;
+    return file;
+}
+
+bool DataHelper::Unseal(const std::string& file, std::string_view& payload, bool& checked,
+                        std::string& error) {
+    checked = file.size() >= kHeaderSize && std::memcmp(file.data(), kMagic, sizeof kMagic) == 0;
+    if (!checked) {
+        // A file from before the checksum is cereal's alone: it starts with its endianness byte.
+        if (!file.empty() && static_cast<unsigned char>(file[0]) > 1) {
+            error = "not a block file";
+            return false;
+        }
+        payload = file;
+        return true;
+    }
+    std::uint32_t stored = 0;
+    for (int i = 0; i < 4; ++i)
+        stored |= static_cast<std::uint32_t>(static_cast<unsigned char>(file[4 + i])) << (8 * i);
+    payload = std::string_view(file).substr(kHeaderSize);
+    if (Crc32(payload.data(), payload.size()) != stored) {
+        error = "checksum mismatch";
+        return false;
+    }
+    return true;
+}
+
 bool DataHelper::WriteFile(const std::string& filePath, const std::string& bytes) {
-    // WriteAtomic logs the reason when it fails.
-    return Platform::Files::WriteAtomic(PathOf(filePath), bytes.data(), bytes.size());
+    std::string path = PathOf(filePath);
+    // A save that keeps failing (a folder in the file's place, a full disk) is reported once,
+    // not at every pause and scene change.
+    std::string error;
+    if (Platform::Files::WriteAtomic(path, bytes.data(), bytes.size(), &error)) {
+        FailingWrites().erase(path);
+        return true;
+    }
+    if (FailingWrites().insert(path).second)
+        Platform::Log::Error(error + " (saves of it are failing; the block stays in memory)");
+    return false;
 }
 
 std::optional<std::string> DataHelper::ReadFile(const std::string& filePath) {
-    return Platform::FileReader::ReadOrWarn(PathOf(filePath), Platform::EFileKind::SavedBlock,
-                                            "using defaults");
+    const std::string path = PathOf(filePath);
+    Platform::FileRead read = Platform::FileReader::Read(path, Platform::EFileKind::SavedBlock);
+    if (read) return std::move(read.bytes);
+    if (read.refusal == Platform::EFileRefusal::Missing) return std::nullopt;
+    // A file the next save would overwrite is kept; a link or a non-file is not the player's data
+    // (the save replaces a link, never its target).
+    bool keep = read.refusal == Platform::EFileRefusal::TooLarge ||
+                read.refusal == Platform::EFileRefusal::Unreadable;
+    std::string consequence = "using defaults";
+    if (keep) {
+        std::string kept = PathOf(DamagedName(filePath));
+        consequence = std::rename(path.c_str(), kept.c_str()) == 0
+                          ? "kept as " + kept + ", using defaults"
+                          : "using defaults (it could not be kept aside: " +
+                                std::string(std::strerror(errno)) + ")";
+    }
+    Platform::Log::Warning(
+        Platform::FileReader::Describe(read, path, Platform::EFileKind::SavedBlock, consequence));
+    return std::nullopt;
 }
 
-void DataHelper::LogDamaged(const std::string& filePath, const std::string& error) {
-    Platform::Log::Warning("saved data " + PathOf(filePath) + " is damaged (" + error +
-                           "); using defaults, the next save replaces it");
+void DataHelper::SetAsideDamaged(const std::string& filePath, const std::string& error) {
+    std::string path = PathOf(filePath);
+    std::string kept = PathOf(DamagedName(filePath));
+    std::string where =
+        std::rename(path.c_str(), kept.c_str()) == 0
+            ? "kept as " + kept
+            : "it could not be kept aside (" + std::string(std::strerror(errno)) + ")";
+    Platform::Log::Warning("saved data " + path + " is damaged (" + error + "); " + where +
+                           ", using defaults");
+}
+
+void DataHelper::LogUnchecked(const std::string& filePath) {
+    Platform::Log::Info("saved data " + PathOf(filePath) +
+                        " has no checksum (an older file); the next save adds one");
 }
 
 void DataHelper::Delete(const std::string& filePath) {

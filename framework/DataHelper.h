@@ -1,6 +1,11 @@
 // Whole-file saving and loading of persisted records in the app's data folder, through cereal's
 // portable binary archive. Saves replace the file atomically (a crash leaves the old file or the
 // new one, never a mix); loads treat a missing, short or damaged file as "nothing saved".
+//
+// A block file is "CDB1", the CRC-32 of the payload (4 bytes, little-endian) and the payload
+// (cereal's bytes), so a flipped byte reads as damage. A file written before the checksum is the
+// payload alone; it is read unchecked, and the next save adds the checksum. A damaged file is
+// moved aside to "<name>.damaged" (one copy, the latest) before defaults replace it.
 #pragma once
 
 #include <exception>
@@ -8,6 +13,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <cereal/archives/portable_binary.hpp>
@@ -30,7 +36,7 @@ public:
             cereal::PortableBinaryOutputArchive archive(out);
             archive(data);
         }
-        return WriteFile(filePath, out.str());
+        return WriteFile(filePath, Seal(out.str()));
     }
 
     // The record saved in `filePath`, or nullptr when the file is missing or cannot be read or
@@ -40,13 +46,21 @@ public:
         std::optional<std::string> bytes = ReadFile(filePath);
         if (!bytes) return nullptr;
         std::string error;
-        auto data =
-            Decode<T>(reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size(), &error);
-        if (!data) LogDamaged(filePath, error);
+        std::string_view payload;
+        bool checked = false;
+        std::unique_ptr<T> data;
+        if (Unseal(*bytes, payload, checked, error))
+            data = Decode<T>(reinterpret_cast<const unsigned char*>(payload.data()), payload.size(),
+                             &error);
+        if (!data)
+            SetAsideDamaged(filePath, error);
+        else if (!checked)
+            LogUnchecked(filePath);
         return data;
     }
 
-    // Decodes a record from bytes; nullptr (and the reason in `error`) when they do not hold one.
+    // Decodes a record from a payload (cereal's bytes, no checksum); nullptr (and the reason in
+    // `error`) when they do not hold one.
     template <class T>
     static std::unique_ptr<T> Decode(const unsigned char* bytes, size_t size,
                                      std::string* error = nullptr) {
@@ -70,10 +84,25 @@ public:
     // The full path of a file name under the data folder.
     static std::string PathOf(const std::string& filePath);
 
+    // The file bytes for a payload: the checksum header, then the payload.
+    static std::string Seal(const std::string& payload);
+    // The payload inside file bytes: checked when they carry a checksum (`checked`), taken whole
+    // when they are a file from before it. False, with the reason, when the checksum does not
+    // match or the bytes are neither.
+    static bool Unseal(const std::string& file, std::string_view& payload, bool& checked,
+                       std::string& error);
+    // The file's name with ".damaged".
+    static std::string DamagedName(const std::string& filePath);
+
 private:
+    // Writes atomically; a failure is logged once until a save of that file succeeds again.
     static bool WriteFile(const std::string& filePath, const std::string& bytes);
+    // The file's bytes; nullopt when missing or refused (logged once, and a file the next save
+    // would replace is moved aside first).
     static std::optional<std::string> ReadFile(const std::string& filePath);
-    static void LogDamaged(const std::string& filePath, const std::string& error);
+    // Logs one line and moves the file to DamagedName before defaults replace it.
+    static void SetAsideDamaged(const std::string& filePath, const std::string& error);
+    static void LogUnchecked(const std::string& filePath);
 };
 
 }  // namespace PFramework

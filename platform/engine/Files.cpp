@@ -134,11 +134,19 @@ std::string ModeReason(mode_t mode) {
 }
 }  // namespace
 
-bool Files::WriteAtomic(const std::string& path, const void* data, size_t size) {
+bool Files::WriteAtomic(const std::string& path, const void* data, size_t size,
+                        std::string* errorOut) {
+    auto fail = [&](const std::string& line) {
+        if (errorOut)
+            *errorOut = line;
+        else
+            Log::Error(line);
+        return false;
+    };
     std::string error;
     std::string parent = CheckedParent(path, error);
     if (parent.empty()) {
-        Log::Error("cannot write " + path + ": " + error);
+        fail("cannot write " + path + ": " + error);
         return false;
     }
     // The rename replaces whatever entry is at the target, a link included, and the temporary
@@ -150,7 +158,7 @@ bool Files::WriteAtomic(const std::string& path, const void* data, size_t size) 
     if (fd < 0 && errno == EEXIST && ::unlink(temp.c_str()) == 0)
         fd = ::open(temp.c_str(), flags, 0644);
     if (fd < 0) {
-        Log::Error("cannot write " + path + ": " + std::strerror(errno));
+        fail("cannot write " + path + ": " + std::strerror(errno));
         return false;
     }
     const char* p = static_cast<const char*>(data);
@@ -159,7 +167,7 @@ bool Files::WriteAtomic(const std::string& path, const void* data, size_t size) 
         ssize_t n = ::write(fd, p, left);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            Log::Error("cannot write " + path + ": " + std::strerror(errno));
+            fail("cannot write " + path + ": " + std::strerror(errno));
             ::close(fd);
             ::unlink(temp.c_str());
             return false;
@@ -169,12 +177,12 @@ bool Files::WriteAtomic(const std::string& path, const void* data, size_t size) 
     }
     // The data must be on disk before the rename makes it the file's content.
     if (::fdatasync(fd) != 0 || ::close(fd) != 0) {
-        Log::Error("cannot write " + path + ": " + std::strerror(errno));
+        fail("cannot write " + path + ": " + std::strerror(errno));
         ::unlink(temp.c_str());
         return false;
     }
     if (::rename(temp.c_str(), target.c_str()) != 0) {
-        Log::Error("cannot replace " + path + ": " + std::strerror(errno));
+        fail("cannot replace " + path + ": " + std::strerror(errno));
         ::unlink(temp.c_str());
         return false;
     }

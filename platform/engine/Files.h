@@ -28,7 +28,9 @@ public:
     // Writes via a temporary file and rename; creates missing parent folders. False (and a log
     // line) on failure, leaving any old file as it was. A link at `path` is replaced, never
     // written through; a parent folder that resolves outside the data folder is refused.
-    static bool WriteAtomic(const std::string& path, const void* data, size_t size);
+    // With `error`, the failure is put there ("cannot write P: ...") instead of being logged.
+    static bool WriteAtomic(const std::string& path, const void* data, size_t size,
+                            std::string* error = nullptr);
     static bool WriteAtomic(const std::string& path, const std::string& text) {
         return WriteAtomic(path, text.data(), text.size());
     }

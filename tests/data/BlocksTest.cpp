@@ -17,6 +17,7 @@
 #include "platform/engine/Log.h"
 #include "platform/local/LocalVibration.h"
 #include "tests/data/BlockTestSupport.h"
+#include "tests/support/LogRecorder.h"
 
 using namespace PFramework;
 using namespace DataTests;
@@ -251,13 +252,15 @@ TEST(Blocks, SavedBlockReadsBackWholeAfterRestart) {
     EXPECT_TRUE(Game::DataMain::ShowRate());
 }
 
-TEST(Blocks, DamagedFilesGiveDefaultsAndAreReplacedAtTheNextSave) {
+TEST(Blocks, DamagedFilesGiveDefaultsAreKeptAsideAndAreReplacedAtTheNextSave) {
     std::vector<unsigned char> valid;
     {
         StartedGame probe;
         valid = ValidMainFile();
     }
     ASSERT_GT(valid.size(), 20u);
+    // The same block as a file from before the checksum: cereal's bytes alone.
+    const std::vector<unsigned char> old(valid.begin() + 8, valid.end());
 
     std::vector<std::pair<std::string, std::vector<unsigned char>>> cases;
     cases.push_back({"empty", {}});
@@ -265,12 +268,19 @@ TEST(Blocks, DamagedFilesGiveDefaultsAndAreReplacedAtTheNextSave) {
     // Every prefix of a valid file, as a write cut short would leave it.
     for (size_t n = 1; n < valid.size(); ++n)
         cases.push_back({"prefix " + std::to_string(n), {valid.begin(), valid.begin() + n}});
-    // A count far larger than the file: must not try to allocate it.
-    std::vector<unsigned char> huge = valid;
+    // Every single flipped byte: the checksum (or the header) gives it away.
+    for (size_t i = 0; i < valid.size(); ++i)
+        for (unsigned char flip : {0x01, 0x80, 0xFF}) {
+            std::vector<unsigned char> bad = valid;
+            bad[i] ^= flip;
+            cases.push_back({"flip " + std::to_string(flip) + " at " + std::to_string(i), bad});
+        }
+    // Unchecked older files: a count far larger than the file must not be allocated, and the
+    // last byte is the rating flag, which is no bool unless 0 or 1.
+    std::vector<unsigned char> huge = old;
     for (size_t i = 5; i < 13; ++i) huge[i] = 0xff;
     cases.push_back({"huge count", huge});
-    // The last byte is the rating flag: anything but 0 or 1 is not a bool.
-    std::vector<unsigned char> badBool = valid;
+    std::vector<unsigned char> badBool = old;
     badBool.back() = 7;
     cases.push_back({"bool byte 7", badBool});
 
@@ -289,13 +299,12 @@ TEST(Blocks, DamagedFilesGiveDefaultsAndAreReplacedAtTheNextSave) {
         EXPECT_FALSE(Game::DataMain::ShowRate());
         EXPECT_TRUE(Game::DataMain::ScreenshotList().empty());
         EXPECT_FALSE(Game::DataMain::GetToppingData(1));
-        // The bad file stays until the next save replaces it with a good one.
-        EXPECT_EQ(ReadFile("Game.DataMain"), bytes);
-        if (!bytes.empty()) {
-            bool logged = false;
-            for (auto& l : lines) logged |= l.find("Game.DataMain") != std::string::npos;
-            EXPECT_TRUE(logged);
-        }
+        // The bad file is kept aside, once, before the next save replaces it with a good one.
+        EXPECT_FALSE(FileExists("Game.DataMain"));
+        EXPECT_EQ(ReadFile("Game.DataMain.damaged"), bytes);
+        int logged = 0;
+        for (auto& l : lines) logged += l.find("Game.DataMain is damaged") != std::string::npos;
+        EXPECT_EQ(logged, 1);
         Platform::Log::SetSink(nullptr);
         Game::DataMain::SetBGID(2);
         g.game.Engine().SetApplicationPaused(true);
@@ -304,6 +313,24 @@ TEST(Blocks, DamagedFilesGiveDefaultsAndAreReplacedAtTheNextSave) {
         ASSERT_NE(saved, nullptr);
         EXPECT_EQ(saved->bgID, 2);
     }
+}
+
+TEST(Blocks, AFileFromBeforeTheChecksumStillLoadsAndTheNextSaveAddsOne) {
+    std::vector<unsigned char> valid;
+    {
+        StartedGame probe;
+        valid = ValidMainFile();
+    }
+    StartedGame g;
+    g.Start();
+    Testing::LogRecorder logs;
+    logs.Record();
+    WriteFile("Game.DataMain", std::vector<unsigned char>(valid.begin() + 8, valid.end()));
+    EXPECT_EQ(Game::DataMain::BGID(), 6);
+    EXPECT_EQ(logs.Count("has no checksum"), 1);
+    g.game.Engine().SetApplicationPaused(true);
+    EXPECT_EQ(ReadFile("Game.DataMain"), valid);
+    EXPECT_FALSE(FileExists("Game.DataMain.damaged"));
 }
 
 TEST(Blocks, FileOfAnOlderLayoutKeepsLoadedFieldsAndDefaultsTheRest) {

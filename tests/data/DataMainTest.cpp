@@ -68,7 +68,13 @@ TEST(DataMain, FieldsAreSavedInTheirOrder) {
     data.tutorialData = {{ETutorialPosition::LightOff, true}};
     data.showRate = true;
     ASSERT_TRUE(PFramework::DataHelper::Save(data, "order"));
-    std::vector<unsigned char> b = ReadFile("order");
+    std::vector<unsigned char> file = ReadFile("order");
+    // The checksum header, then cereal's bytes.
+    ASSERT_GT(file.size(), 8u);
+    EXPECT_EQ(std::string(file.begin(), file.begin() + 4), "CDB1");
+    std::vector<unsigned char> b(file.begin() + 8, file.end());
+    EXPECT_EQ(std::string(file.begin(), file.end()),
+              PFramework::DataHelper::Seal(std::string(b.begin(), b.end())));
     // endianness flag, class version, then per map: count (8), key (4), value (1).
     const std::vector<unsigned char> expected = {
         1,                                                    // little-endian
