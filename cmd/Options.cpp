@@ -35,6 +35,9 @@ std::string Usage() {
            "  --screenshot FILE     write the last frame as PNG when the run ends\n"
            "  --remote-config FILE  remote configuration values (JSON)\n"
            "  --skip-tutorial       mark every first-run tutorial step done (all tool tabs show)\n"
+           "  --mic-file WAV        hear this recording instead of the microphone\n"
+           "  --autoplay            play a scripted session and print the finished picture's "
+           "path\n"
            "  --popup NAME          development: open that popup (PopupSetting, PopupHome) 1 s in\n"
            "  --log-level LEVEL     debug, info, warning, error or none (default info)\n"
            "  --help                this text\n";
@@ -57,6 +60,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.headless = true;
         } else if (a == "--skip-tutorial") {
             o.skipTutorial = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--mic-file") {
+            if (!value(o.micFile)) return std::nullopt;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
         } else if (a == "--scene") {

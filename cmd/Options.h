@@ -21,6 +21,10 @@ struct Options {
     std::string popup;  // development: a popup template opened 1 s after start
     // Dots per inch of the screen; 0: what the display reports.
     float dpi = 0;
+    // A recorded WAV file heard instead of the microphone; empty: the device's (in a window).
+    std::string micFile;
+    // Play the scripted decoration session and print the finished picture's path.
+    bool autoplay = false;
 };
 
 // Parses argv; on a bad flag or value returns nullopt and fills `error`.

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "app/ScreenFitting.h"
+#include "cmd/Autoplay.h"
 #include "cmd/GameScenes.h"
 #include "cmd/Options.h"
 #include "data/DataMain.h"
@@ -21,6 +22,7 @@
 #include "framework/SceneTransitionHelper.h"
 #include "platform/Gallery.h"
 #include "platform/ImageLoader.h"
+#include "platform/Microphone.h"
 #include "platform/Share.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
@@ -39,8 +41,10 @@
 #include "platform/sdl/SdlCapture.h"
 #include "platform/sdl/SdlImageLoader.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlMicrophone.h"
 #include "platform/sdl/SdlShare.h"
 #include "platform/sdl/SdlUrlOpener.h"
+#include "platform/sdl/WavFileMicrophone.h"
 
 namespace {
 
@@ -111,6 +115,27 @@ void InstallDeviceServices(bool windowed) {
     Platform::ImageLoader::Install(std::make_unique<Platform::Sdl::SdlImageLoader>(2));
 }
 
+// The microphone: a recording when one is named (tests, CI, trying it without blowing), else the
+// device's in a window; headless without a recording there is none.
+void InstallMicrophone(bool windowed, const std::string& micFile) {
+    if (!micFile.empty())
+        Platform::Microphone::Install(std::make_unique<Platform::Sdl::WavFileMicrophone>(micFile));
+    else if (windowed)
+        Platform::Microphone::Install(std::make_unique<Platform::Sdl::SdlMicrophone>());
+}
+
+// The scripted session's outcome: the picture's full path on stdout (exit 0), or why there is
+// none on stderr (exit 1).
+int ReportAutoplay(const CakeDay::Autoplay& autoplay, int exitCode) {
+    if (autoplay.Picture()) {
+        std::cout << Platform::Files::DataPath(*autoplay.Picture()) << std::endl;
+        return exitCode;
+    }
+    std::string why = autoplay.Ended() ? autoplay.Failure() : "the session ran out of time";
+    std::cerr << "cakeday: autoplay wrote no picture: " << why << "\n";
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -155,6 +180,7 @@ int main(int argc, char** argv) {
     Platform::Engine engine;
     bool windowed = !options->headless && HasDisplay();
     InstallDeviceServices(windowed);
+    InstallMicrophone(windowed, options->micFile);
     Platform::Sdl::DisplayOptions displayOptions;
     displayOptions.width = options->windowWidth;
     displayOptions.height = options->windowHeight;
@@ -184,12 +210,21 @@ int main(int argc, char** argv) {
         });
     }
 
+    // The scripted session opens the decoration scene as a player who has been through the first
+    // run, so every tab it uses is shown.
+    if (options->autoplay) {
+        if (options->scene.empty()) start = Platform::SceneManager::IndexOf("Ingame");
+        Game::GameStatic::SetChoiseCakeID(options->cakeId);
+        options->skipTutorial = true;
+    }
     if (options->skipTutorial) {
         // Development aid: a player who has been through the whole first run.
         for (int step = 0; step <= static_cast<int>(Game::ETutorialPosition::DrawTopping); ++step)
             Game::DataMain::SetDoneTutorial(static_cast<Game::ETutorialPosition>(step));
     }
     engine.Start(start);
+    CakeDay::Autoplay* autoplay =
+        options->autoplay ? &CakeDay::Autoplay::Begin(!options->micFile.empty()) : nullptr;
     if (!options->popup.empty()) {
         // Development entry: the popup opens over whatever scene runs, 1 s of real time in.
         std::string popup = options->popup;
@@ -198,7 +233,8 @@ int main(int argc, char** argv) {
     if (windowed)
         RunWindowed(engine, options->seconds);
     else
-        RunHeadless(engine, options->seconds.value_or(10.0));
+        RunHeadless(engine,
+                    options->seconds.value_or(autoplay ? CakeDay::Autoplay::kTimeLimit : 10.0));
     int exitCode = 0;
     if (display) {
         if (!windowed && !options->screenshot.empty() &&
@@ -209,10 +245,12 @@ int main(int argc, char** argv) {
         std::cerr << "cakeday: no display to take the screenshot with\n";
         exitCode = 1;
     }
+    if (autoplay) exitCode = ReportAutoplay(*autoplay, exitCode);
     engine.Quit();
     Platform::Sdl::ClearSdlEventHandlers();
     display.reset();
     Platform::ImageLoader::Install(nullptr);
+    Platform::Microphone::Install(nullptr);
     Platform::UrlOpener::Install(nullptr);
     Platform::Log::Info("ran " + std::to_string(Platform::Time::FrameCount()) + " frames");
     return exitCode;

@@ -25,6 +25,7 @@
 #include "scene/IngameAreas.h"
 #include "scene/IngameLayers.h"
 #include "scene/LightUpManager.h"
+#include "scene/MicrophoneBlower.h"
 #include "scene/SmokePuff.h"
 
 namespace Game {
@@ -116,6 +117,16 @@ void BuildAgeCandles(GameManager& gm) {
     age.leftP = BuildAgeSide("Left", age.left, age.leftFlame, age.leftFlameButton);
     age.rightP = BuildAgeSide("Right", age.right, age.rightFlame, age.rightFlameButton);
     gm.ageManager = &age;
+    // The breath into the microphone, with its switch and level from the settings file.
+    auto& blower = object.AddComponent<MicrophoneBlower>();
+    blower.ageManager = &age;
+    blower.enabled = AppSettings::Flag("microphone", "enabled", true);
+    double level = AppSettings::Number("microphone", "minLevel", blower.settings.minLevel);
+    if (level > 0 && level < 1)
+        blower.settings.minLevel = static_cast<float>(level);
+    else
+        Platform::Log::Warning("Settings: microphone.minLevel must lie between 0 and 1; using " +
+                               std::to_string(blower.settings.minLevel));
 }
 
 void BuildSplash(GameManager& gm) {

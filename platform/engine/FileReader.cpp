@@ -166,6 +166,8 @@ size_t FileReader::SizeLimit(EFileKind kind) {
             return 4 * MiB;
         case EFileKind::Schedule:
             return 1 * MiB;
+        case EFileKind::Recording:
+            return 64 * MiB;
     }
     return 1 * MiB;
 }
@@ -192,6 +194,8 @@ const char* FileReader::KindName(EFileKind kind) {
             return "composition file";
         case EFileKind::Schedule:
             return "schedule file";
+        case EFileKind::Recording:
+            return "recording";
     }
     return "file";
 }

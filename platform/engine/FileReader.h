@@ -23,6 +23,7 @@ enum class EFileKind {
     Picture,       // PNG pictures:                    64 MiB
     Composition,   // a saved cake composition:        4 MiB
     Schedule,      // a notification schedule:         1 MiB
+    Recording,     // a WAV file fed to the microphone: 64 MiB
 };
 
 enum class EFileRefusal {

@@ -1,0 +1,219 @@
+// The session is one routine; each step waits for what a player would see before going on, and
+// every wait has a limit, so a broken step ends the session with a reason instead of hanging.
+#include "cmd/Autoplay.h"
+
+#include <functional>
+
+#include "data/DataMain.h"
+#include "platform/Capture.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Node.h"
+#include "platform/engine/RectNode.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
+#include "platform/engine/input/InputSystem.h"
+#include "platform/engine/screen/Camera.h"
+#include "platform/engine/screen/Canvas.h"
+#include "platform/engine/ui/ScrollList.h"
+#include "scene/AgeManager.h"
+#include "scene/CapturedCakes.h"
+#include "scene/GLight.h"
+#include "scene/GameManager.h"
+#include "tools/IngameToolsUI.h"
+#include "tools/TabManager.h"
+#include "tools/ToppingCellView.h"
+#include "tools/ToppingScrollManager.h"
+
+namespace CakeDay {
+
+namespace {
+
+using Game::EIngameState;
+using Platform::Vector2;
+using Platform::Vector3;
+
+// Where the two toppings are dragged to on the cake (world units, camera at home).
+constexpr Vector3 kToppingSpots[] = {{-1.9f, 1.6f, 0}, {1.9f, 1.1f, 0}};
+
+Game::GameManager* Manager() {
+    return Game::GameManager::Instance();
+}
+
+// The middle of an interface object, in screen pixels; none when it is not shown.
+std::optional<Vector2> ScreenCentre(Platform::SceneObject* object) {
+    if (!object || !object->ActiveInHierarchy() || !object->GetRectNode()) return std::nullopt;
+    Vector3 corners[4];
+    object->GetRectNode()->GetWorldCorners(corners);
+    Vector2 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    auto* canvas = object->GetComponentInParent<Platform::Canvas>();
+    return canvas ? canvas->CanvasToScreen(centre) : centre;
+}
+
+Vector2 WorldToScreen(Vector3 world) {
+    Platform::Camera* camera = Platform::Camera::Main();
+    Vector3 s = camera ? camera->WorldToScreenPoint(world) : Vector3{};
+    return {s.x, s.y};
+}
+
+Platform::SceneObject* Find(const std::string& name) {
+    return Platform::Engine::Current().GetWorld().Find(name);
+}
+
+}  // namespace
+
+Autoplay& Autoplay::Begin(bool blowByMicrophone) {
+    Platform::SceneObject& object = Platform::SceneObject::Create("Autoplay");
+    Platform::Engine::Current().GetWorld().DontDestroyOnLoad(object);
+    auto& autoplay = object.AddComponent<Autoplay>();
+    autoplay._blowByMicrophone = blowByMicrophone;
+    return autoplay;
+}
+
+void Autoplay::Start() {
+    _exportConnection =
+        Platform::Capture::ExportSuccess().Connect([this](int, const std::string& path) {
+            if (!_ended && Game::CapturedCakes::IsRequested(path)) {
+                _picture = path;
+                End();
+            }
+        });
+    StartRoutine(Play());
+}
+
+void Autoplay::OnDestroy() {
+    if (_exportConnection) Platform::Capture::ExportSuccess().Disconnect(_exportConnection);
+    _exportConnection = 0;
+}
+
+void Autoplay::Fail(const std::string& why) {
+    if (_ended) return;
+    _failure = why;
+    End();
+}
+
+void Autoplay::End() {
+    _ended = true;
+    StopAllRoutines();
+    if (_held) Platform::InputSystem::PointerUp(_heldAt);
+    _held = false;
+    Platform::Engine::Current().RequestQuit();
+}
+
+void Autoplay::Press(Vector2 screen) {
+    _held = true;
+    _heldAt = screen;
+    Platform::InputSystem::PointerDown(screen);
+}
+
+void Autoplay::Release(Vector2 screen) {
+    _held = false;
+    Platform::InputSystem::PointerUp(screen);
+}
+
+Platform::Routine Autoplay::TapAt(Vector2 screen) {
+    Press(screen);
+    co_await Platform::NextFrame();
+    Release(screen);
+    co_await Platform::WaitForSeconds(0.35f);
+}
+
+Platform::Routine Autoplay::DragAlong(Vector2 from, Vector2 to, int frames) {
+    Press(from);
+    co_await Platform::NextFrame();
+    for (int i = 1; i <= frames; ++i) {
+        _heldAt = Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames));
+        Platform::InputSystem::PointerMove(_heldAt);
+        co_await Platform::NextFrame();
+    }
+    Release(to);
+    co_await Platform::WaitForSeconds(0.35f);
+}
+
+Platform::Routine Autoplay::Play() {
+    // Waits for `ready`, or `seconds` at most.
+    auto within = [](double seconds, std::function<bool()> ready) {
+        double until = Platform::Time::UnscaledTime() + seconds;
+        return Platform::WaitUntil(
+            [until, ready] { return ready() || Platform::Time::UnscaledTime() >= until; });
+    };
+
+    // The decoration scene, its tools and the cover open.
+    co_await within(10, [] {
+        return Manager() && Find(Game::kAgePanelName) && Manager()->AgeManager() &&
+               Platform::Time::TimeSinceStart() > 1.0;
+    });
+    if (!Manager() || !Find(Game::kAgePanelName))
+        co_return Fail("the decoration scene did not open");
+
+    // The age: two steps up on the panel.
+    Platform::SceneObject* panel = Find(Game::kAgePanelName);
+    auto plus = ScreenCentre(
+        panel->GetNode().Find("Plus") ? &panel->GetNode().Find("Plus")->Object() : nullptr);
+    if (!plus) co_return Fail("the age panel has no plus button on screen");
+    int ageBefore = Manager()->AgeManager()->CurrentAge();
+    co_await TapAt(*plus);
+    co_await TapAt(*plus);
+    if (Manager()->AgeManager()->CurrentAge() == ageBefore)
+        co_return Fail("the age did not change when its button was tapped");
+
+    // Two toppings from the first topping tab, each dragged from where it appears onto the cake.
+    auto* tabs = Platform::Engine::Current().GetWorld().FindObjectOfType<Game::TabManager>();
+    if (!tabs || tabs->tabItems.size() < 2) co_return Fail("the tool bar is missing");
+    auto tab = ScreenCentre(&tabs->tabItems[1]->GetObject());
+    if (!tab) co_return Fail("the first topping tab is hidden");
+    co_await TapAt(*tab);
+    for (int i = 0; i < 2; ++i) {
+        Game::ToppingScrollManager* toppings = tabs->toppingScrollManager.Get();
+        Platform::SceneObject* row =
+            toppings && toppings->scroller ? toppings->scroller->ViewForRow(0) : nullptr;
+        auto* cells = row ? row->GetComponent<Game::ToppingCellView>() : nullptr;
+        auto cell = cells && cells->rowCellViews.size() > static_cast<size_t>(i) &&
+                            cells->rowCellViews[static_cast<size_t>(i)]
+                        ? ScreenCentre(&cells->rowCellViews[static_cast<size_t>(i)]->GetObject())
+                        : std::nullopt;
+        if (!cell) co_return Fail("the topping list shows no toppings");
+        size_t placed = Manager()->ListToppingOnScene().size();
+        co_await TapAt(*cell);
+        if (Manager()->ListToppingOnScene().size() != placed + 1)
+            co_return Fail("tapping a topping placed nothing");
+        Platform::Node* item = Manager()->ListToppingOnScene().back();
+        co_await DragAlong(WorldToScreen(item->Position()), WorldToScreen(kToppingSpots[i]), 24);
+    }
+
+    // Done: the celebration.
+    auto done = ScreenCentre(Manager()->GDone());
+    if (!done) co_return Fail("the Done button is not shown");
+    co_await TapAt(*done);
+    if (Manager()->CurrentGameState() != EIngameState::LightUp)
+        co_return Fail("Done did not start the lighting");
+    co_await Platform::WaitForSeconds(0.5f);  // the camera settles in the finish view
+
+    // The lighter, from the left flame over to the right one.
+    Game::AgeManager* age = Manager()->AgeManager();
+    co_await DragAlong(WorldToScreen(age->leftFlame->GetNode().Position()),
+                       WorldToScreen(age->rightFlame->GetNode().Position()), 40);
+    co_await within(3, [] { return Manager()->CurrentGameState() == EIngameState::LightOff; });
+    if (Manager()->CurrentGameState() != EIngameState::LightOff)
+        co_return Fail("lighting both flames did not lead to blowing them out");
+
+    // Blowing out: the recording, or a finger.
+    if (_blowByMicrophone)
+        co_await within(5, [] { return Manager()->CurrentGameState() == EIngameState::Finish; });
+    for (Game::GLight* flame : {age->leftFlame.Get(), age->rightFlame.Get()})
+        if (flame && flame->Lighing()) co_await TapAt(WorldToScreen(flame->GetNode().Position()));
+    co_await within(2, [] { return Manager()->CurrentGameState() == EIngameState::Finish; });
+    if (Manager()->CurrentGameState() != EIngameState::Finish)
+        co_return Fail("blowing out both flames did not finish the cake");
+
+    // The picture: asked for a second after the finish, then written off the main thread, which
+    // takes wall-clock time however fast the frames run.
+    co_await within(4, [] { return Platform::Capture::Pending() > 0; });
+    co_await Platform::WaitUntil([] { return Platform::Capture::Pending() == 0; });
+    co_await Platform::NextFrame();  // the frame's end announces what was written
+    co_await Platform::NextFrame();
+    Fail("no picture was written (see the log)");
+}
+
+}  // namespace CakeDay
