@@ -1,6 +1,7 @@
 // World touch routing: one press goes to the topmost answering hit under the pointer; a release
-// goes to every answering hit, topmost first. Presses and releases over the interface are not
-// routed, so a drag that starts on a panel never reaches the items beneath it.
+// goes to every answering hit, topmost first. Presses over the interface are not routed, so a
+// drag that starts on a panel never reaches the items beneath it; a release over the interface
+// ends the press that is under way (the pressed item alone hears it).
 #include "scene/HandleClickItem.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/screen/Camera.h"
 #include "platform/engine/screen/SpriteRenderer.h"
-#include "platform/engine/ui/EventSystem.h"
+#include "scene/InterfaceHit.h"
 
 namespace Game {
 
@@ -37,9 +38,7 @@ void HandleClickItem::RemoveListener() {
 }
 
 bool HandleClickItem::IsPointerOverInterface() const {
-    for (const auto& hit : Platform::EventSystem::RaycastAll(Platform::Input::PointerPosition()))
-        if (hit.object && hit.object->Layer() == kUILayer) return true;
-    return false;
+    return IsOverInterface(Platform::Input::PointerPosition());
 }
 
 int HandleClickItem::RaycastResultCompare(const Platform::RaycastHit2D& r1,

@@ -8,6 +8,7 @@
 #include "platform/engine/screen/SpriteRenderer.h"
 #include "platform/engine/tween/TweenShortcuts.h"
 #include "scene/GameManager.h"
+#include "scene/InterfaceHit.h"
 #include "scene/PoolManager.h"
 
 namespace Game {
@@ -99,9 +100,12 @@ void HandleDelete::OnDrag(Platform::Vector3 pos) {
     GetNode().SetLocalScale({s, s, s});
 }
 
-void HandleDelete::OnUp(Platform::Vector3 /*pos*/) {
+void HandleDelete::OnUp(Platform::Vector3 pos) {
     if (!isActive) return;
-    if (GameManager* gm = GameManager::Instance()) {
+    // A release over the interface (a panel, the tab bar, a button) ends the drag there; it is
+    // not a drop on the bin.
+    GameManager* gm = IsOverInterface({pos.x, pos.y}) ? nullptr : GameManager::Instance();
+    if (gm) {
         // A copy: removing from the list must not make the walk skip the next item.
         std::vector<Platform::Node*> items = gm->ListToppingOnScene();
         for (Platform::Node* item : items) {

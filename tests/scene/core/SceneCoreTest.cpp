@@ -299,6 +299,21 @@ TEST_F(IngameFixture, TheBinAndItsZoneStayClearOfEveryCake) {
     }
 }
 
+TEST_F(IngameFixture, AReleaseOverTheInterfaceIsNoDropOnTheBin) {
+    auto* inBin = PlaceTopping(BinPosition());
+    ASSERT_NE(inBin, nullptr);
+    game.Step();
+    // A drag from the cake that ends on the home button (not a click on it).
+    input.Press(ToScreen({1, 4, 0}));
+    input.MoveTo(HomeButtonCentre(game));
+    input.Release(HomeButtonCentre(game));
+    EXPECT_EQ(gm->ListToppingOnScene().size(), 1u);
+    EXPECT_TRUE(inBin->GetObject().ActiveSelf());
+    // The next release in the world removes it.
+    input.Tap(ToScreen({1, 4, 0}));
+    EXPECT_TRUE(gm->ListToppingOnScene().empty());
+}
+
 TEST_F(IngameFixture, NothingIsRemovedWhileTheZoneIsClosed) {
     Vector3 bin = BinPosition();
     PlaceTopping(bin);
