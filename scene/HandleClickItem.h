@@ -11,7 +11,6 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/physics/Physics2D.h"
 #include "scene/IInputCallback.h"
-#include "scene/IngameLayers.h"
 
 namespace Platform {
 class Camera;
