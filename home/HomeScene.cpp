@@ -7,6 +7,7 @@
 
 #include "data/CakeDataSO.h"
 #include "framework/PopupHelper.h"
+#include "home/CollectionTemplates.h"
 #include "home/GridItems.h"
 #include "home/HomeItem.h"
 #include "home/HomeManager.h"
@@ -112,6 +113,7 @@ void BuildHome() {
 }  // namespace
 
 void RegisterHomeScene() {
+    RegisterCollectionTemplates();
     Platform::SceneManager::Register(kHomeSceneIndex, kHomeSceneName, BuildHome);
 }
 

@@ -10,6 +10,7 @@ inline constexpr const char* kHomeSceneName = "Home";
 inline constexpr int kHomeCanvasOrder = 10;
 inline constexpr int kHomePopupCanvasOrder = 100;
 
+// Registers the scene and the templates of its popups (collection, share, delete, messages).
 void RegisterHomeScene();
 
 }  // namespace Game

@@ -31,6 +31,7 @@
 #include "scene/CapturedCakes.h"
 #include "scene/LightUpManager.h"
 #include "scene/PAudioManager.h"
+#include "scene/SharePopupReference.h"
 
 namespace Game {
 
@@ -213,8 +214,14 @@ void GameManager::OnResolutionExportSuccessDelegate(int, const std::string& path
 }
 
 void GameManager::TakeScreenAndShare() {
-    // The share popup for lastCakePath is the collection's; it answers here when it arrives.
-    Platform::Log::Info("GameManager: sharing is not available yet");
+    if (lastCakePath.empty()) {
+        Platform::Log::Info("GameManager: no picture has been taken yet; nothing to share");
+        return;
+    }
+    if (const SharePopupReference::Opener& open = SharePopupReference::Get())
+        open(lastCakePath);
+    else
+        Platform::Log::Info("GameManager: no share popup in this build");
 }
 
 void GameManager::InvokeInternet() {

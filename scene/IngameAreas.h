@@ -51,6 +51,7 @@ void BuildCelebrationArea(GameManager& gm, Platform::Camera& camera,
 
 // The interface canvas (Done, home, then the tools) and the popup canvas above it; wires them to
 // the controller.
-void BuildInterfaceArea(GameManager& gm, const IngameToolsBuilder& buildTools);
+// Returns the finish screen's share button (shown only in Finish).
+Platform::SceneObject& BuildInterfaceArea(GameManager& gm, const IngameToolsBuilder& buildTools);
 
 }  // namespace Game

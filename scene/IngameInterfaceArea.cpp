@@ -62,7 +62,7 @@ SceneObject& BuildCanvas(const char* name, int sortingOrder) {
 
 }  // namespace
 
-void BuildInterfaceArea(GameManager& gm, const IngameToolsBuilder& buildTools) {
+SceneObject& BuildInterfaceArea(GameManager& gm, const IngameToolsBuilder& buildTools) {
     SceneObject& canvasUI = BuildCanvas("CanvasUI", kCanvasUIOrder);
     SceneObject& done = BuildCornerButton(&canvasUI.GetNode(), "Done", "art/ui/icon_done.png",
                                           {1, 1}, {-110, -130});
@@ -71,6 +71,12 @@ void BuildInterfaceArea(GameManager& gm, const IngameToolsBuilder& buildTools) {
         BuildCornerButton(&canvasUI.GetNode(), "Home", "art/ui/icon_home.png", {0, 1}, {110, -130});
     GameManager* gmPtr = &gm;
     home.GetComponent<Platform::Button>()->onClick.Connect([gmPtr] { gmPtr->OpenPopupHome(); });
+    // On the finished cake: share the picture just taken.
+    SceneObject& share = BuildCornerButton(&canvasUI.GetNode(), "Share", "art/ui/icon_share.png",
+                                           {1, 1}, {-110, -310});
+    share.GetComponent<Platform::Button>()->onClick.Connect(
+        [gmPtr] { gmPtr->TakeScreenAndShare(); });
+    share.SetActive(false);
     if (buildTools) buildTools(&canvasUI.GetNode());
     SetLayerRecursive(canvasUI.GetNode(), kUILayer);
     SceneObject& canvasPopup = BuildCanvas("CanvasPopup", kCanvasPopupOrder);
@@ -79,6 +85,7 @@ void BuildInterfaceArea(GameManager& gm, const IngameToolsBuilder& buildTools) {
     gm.gDone = &done;
     gm.canvasUI = &canvasUI;
     gm.canvasPopup = &canvasPopup;
+    return share;
 }
 
 }  // namespace Game

@@ -59,7 +59,7 @@ void BuildIngame(const IngameToolsBuilder& buildTools) {
     gm.currentGameState = EIngameState::None;
     BuildCelebrationArea(gm, camera, cakes);
 
-    BuildInterfaceArea(gm, buildTools);
+    SceneObject& share = BuildInterfaceArea(gm, buildTools);
 
     // The bin is shown in the states where items move.
     auto& enable =
@@ -67,6 +67,8 @@ void BuildIngame(const IngameToolsBuilder& buildTools) {
     for (EIngameState s :
          {EIngameState::Topping, EIngameState::Candle, EIngameState::Text, EIngameState::Upload})
         enable.listInfor.push_back({s, {Platform::Ref<SceneObject>(bin.bin)}});
+    // The share button belongs to the finished cake.
+    enable.listInfor.push_back({EIngameState::Finish, {Platform::Ref<SceneObject>(&share)}});
 }
 
 }  // namespace

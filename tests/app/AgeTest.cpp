@@ -17,7 +17,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/screen/Text.h"
 #include "platform/local/LocalAnalytics.h"
-#include "tests/app/FakeAds.h"
+#include "tests/support/FakeAds.h"
 #include "tests/support/TestGame.h"
 
 namespace Testing {

@@ -24,7 +24,7 @@
 #include "platform/engine/screen/Image.h"
 #include "platform/engine/screen/Screen.h"
 #include "platform/engine/screen/Text.h"
-#include "tests/app/FakeAds.h"
+#include "tests/support/FakeAds.h"
 #include "tests/support/TestGame.h"
 
 namespace Testing {

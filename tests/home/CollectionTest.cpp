@@ -1,0 +1,304 @@
+// The collection: rows with native ads on and off, the counter of the share popup, deleting,
+// missing files, saving to the gallery with its messages, thumbnails at the cell's size and the
+// share popup's own full-size picture, opened from the collection or from the finished cake.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "data/DataMain.h"
+#include "framework/PopupBehaviour.h"
+#include "framework/SceneTransitionHelper.h"
+#include "home/CollectionCellView.h"
+#include "home/HomeManager.h"
+#include "home/HomeScene.h"
+#include "home/PopupCollection.h"
+#include "home/PopupDelete.h"
+#include "home/PopupShare.h"
+#include "platform/Gallery.h"
+#include "platform/Share.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/screen/CanvasGroup.h"
+#include "platform/engine/screen/Image.h"
+#include "platform/engine/screen/Screen.h"
+#include "platform/engine/screen/Text.h"
+#include "platform/engine/ui/ScrollList.h"
+#include "platform/local/FolderGallery.h"
+#include "platform/local/LocalAnalytics.h"
+#include "platform/local/LocalShare.h"
+#include "platform/sdl/PngCodec.h"
+#include "scene/SharePopupReference.h"
+#include "tests/support/FakeAds.h"
+#include "tests/support/TestGame.h"
+#include "tutorial/UINotificationText.h"
+
+namespace Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Game::PopupCollection;
+
+class CollectionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Platform::Screen::Reset();
+        Platform::LocalAnalytics::Instance().Reset();
+        Game::RegisterHomeScene();
+        PFramework::SceneTransitionHelper::InstallStartupHook();
+    }
+    // A 1080×1920 picture under pictures/, listed in the saved screenshot list.
+    std::string AddPicture(const std::string& name, bool write = true) {
+        std::string relative = "pictures/" + name + ".png";
+        if (write) {
+            Platform::PixelImage img;
+            img.width = 1080;
+            img.height = 1920;
+            img.rgba.assign(static_cast<size_t>(img.width) * img.height * 4, 200);
+            std::vector<std::uint8_t> bytes;
+            EXPECT_TRUE(Platform::Sdl::PngCodec::Encode(img, bytes));
+            EXPECT_TRUE(Platform::Files::WriteAtomic(Platform::Files::DataPath(relative),
+                                                     bytes.data(), bytes.size()));
+        }
+        Game::DataMain::AddToScreenshotList(relative);
+        return relative;
+    }
+    // Opens the home screen and the collection from its button, and waits for the list.
+    PopupCollection& OpenCollection() {
+        game.LoadScene(Game::kHomeSceneIndex);
+        game.Step();
+        game.Find("HomeManager")->GetComponent<Game::HomeManager>()->OpenGallary();
+        game.Step();
+        auto* popup = game.Engine().GetWorld().FindObjectOfType<PopupCollection>();
+        EXPECT_NE(popup, nullptr);
+        game.RunFor(0.9);
+        EXPECT_FALSE(popup->Loaded());  // loading starts after 1 s
+        EXPECT_FLOAT_EQ(popup->canvasLoaing->Alpha(), 1);
+        EXPECT_FLOAT_EQ(popup->canvasContent->Alpha(), 0);
+        game.RunFor(0.4);
+        EXPECT_TRUE(popup->Loaded());
+        game.RunFor(0.2);
+        EXPECT_FLOAT_EQ(popup->canvasContent->Alpha(), 1);
+        EXPECT_FLOAT_EQ(popup->canvasLoaing->Alpha(), 0);
+        return *popup;
+    }
+    // What each live row shows: "ad", or the cells' entry ids ("-" for an empty cell).
+    std::vector<std::string> Rows(PopupCollection& popup) {
+        std::vector<std::string> rows;
+        for (int r = 0; r < popup.scroller->RowCount(); ++r) {
+            Platform::SceneObject* view = popup.scroller->ViewForRow(r);
+            if (!view) {
+                rows.push_back("?");
+                continue;
+            }
+            auto* cells = view->GetComponent<Game::CollectionCellView>();
+            if (cells->adsContainer->Object().ActiveSelf()) {
+                rows.push_back("ad");
+                continue;
+            }
+            std::string text;
+            for (auto& cell : cells->rowCellViews)
+                text += cell->collectionSCData ? std::to_string(cell->collectionSCData->ID()) : "-";
+            rows.push_back(text);
+        }
+        return rows;
+    }
+    int Events(const std::string& name) {
+        int n = 0;
+        for (auto& e : Platform::LocalAnalytics::ReadEvents()) n += e.at("event") == name;
+        return n;
+    }
+    std::string Toast() {
+        auto* toast = Game::UINotificationText::Current();
+        return toast && toast->GetObject().ActiveSelf() ? toast->_txtMain->String() : "";
+    }
+    Game::PopupShare* TopShare() {
+        return game.Engine().GetWorld().FindObjectOfType<Game::PopupShare>();
+    }
+
+    TestGame game;
+};
+
+TEST_F(CollectionTest, EmptyListShowsNothingOrTheAdRowAlone) {
+    {
+        PopupCollection& popup = OpenCollection();
+        EXPECT_EQ(popup.scroller->RowCount(), 0);
+        EXPECT_EQ(Events("view_collection"), 1);
+        popup.Colse();
+        game.RunFor(0.5);
+    }
+    FakeAds ads;
+    ads.nativeOn = true;
+    PopupCollection& popup = OpenCollection();
+    EXPECT_EQ(Rows(popup), (std::vector<std::string>{"ad"}));
+}
+
+TEST_F(CollectionTest, ThreePicturesWithNativeAdsGiveThreeRowsAndTheCounterCountsSlots) {
+    FakeAds ads;
+    ads.nativeOn = true;
+    for (const char* n : {"a", "b", "c"}) AddPicture(n);
+    PopupCollection& popup = OpenCollection();
+    EXPECT_EQ(Rows(popup), (std::vector<std::string>{"ad", "01", "2-"}));
+    popup.OnShare(2);  // the first picture
+    game.Step();
+    Game::PopupShare* share = TopShare();
+    ASSERT_NE(share, nullptr);
+    EXPECT_EQ(share->txtCounter->String(), "3/5");
+    EXPECT_TRUE(share->lib->ActiveSelf());
+    EXPECT_FALSE(share->close->ActiveSelf());
+    EXPECT_EQ(ads.Count("ShowInterstitial(on_share)"), 0);  // not before the rating point
+}
+
+TEST_F(CollectionTest, ThumbnailsAreDecodedAtTheCellSizeAndTheSharePopupAtFullSize) {
+    AddPicture("a");
+    PopupCollection& popup = OpenCollection();
+    const auto& sprite = popup._data[0]->Sprite();
+    ASSERT_NE(sprite, nullptr);
+    // 400×250 layout units at the 540×960 screen's scale: a 9:16 picture 140 pixels tall.
+    EXPECT_LE(sprite->pixelHeight, 130);
+    EXPECT_GE(sprite->pixelHeight, 120);
+    EXPECT_FLOAT_EQ(sprite->pixelsPerUnit, 16);
+    popup.OnShare(0);
+    game.Step(3);
+    Game::PopupShare* share = TopShare();
+    ASSERT_NE(share, nullptr);
+    EXPECT_TRUE(share->PictureLoaded());
+    ASSERT_NE(share->imgMain->Sprite(), nullptr);
+    EXPECT_EQ(share->imgMain->Sprite()->pixelWidth, 1080);
+    EXPECT_EQ(share->txtCounter->String(), "1/1");
+    game.RunFor(0.5);
+    share->Share();
+    game.Step();
+    auto& local = dynamic_cast<Platform::LocalShare&>(Platform::Share::Backend());
+    ASSERT_EQ(local.Requests().size(), 1u);
+    EXPECT_EQ(local.Requests()[0].path, Platform::Files::DataPath("pictures/a.png"));
+    EXPECT_EQ(local.Requests()[0].subject, "Happy birthday");
+    EXPECT_EQ(local.Requests()[0].text, "Happy birthday!");
+    auto events = Platform::LocalAnalytics::ReadEvents();
+    EXPECT_EQ(events.back().at("event"), "share");
+    EXPECT_EQ(events.back().at("params")[0].at("value"), "home");
+    // Home from the home screen closes the share popup and the collection behind it.
+    share->Home();
+    game.RunFor(0.5);
+    EXPECT_EQ(game.Engine().GetWorld().FindObjectOfType<PopupCollection>(), nullptr);
+    EXPECT_EQ(TopShare(), nullptr);
+}
+
+TEST_F(CollectionTest, AMissingFileGivesAnEmptyCellInItsPlace) {
+    AddPicture("a");
+    AddPicture("gone", false);
+    AddPicture("c");
+    PopupCollection& popup = OpenCollection();
+    EXPECT_EQ(Rows(popup), (std::vector<std::string>{"01", "2-"}));
+    EXPECT_EQ(popup._data[1]->Sprite(), nullptr);
+    auto* view = popup.scroller->ViewForRow(0)->GetComponent<Game::CollectionCellView>();
+    auto* cell = view->rowCellViews[1].Get();
+    EXPECT_TRUE(cell->container->Object().ActiveSelf());
+    EXPECT_FALSE(cell->imgIcon->Enabled());
+    EXPECT_TRUE(view->rowCellViews[0]->imgIcon->Enabled());
+}
+
+TEST_F(CollectionTest, DeletingTheLastPictureOfARowRelaysTheListAndKeepsTheFile) {
+    std::vector<std::string> paths;
+    for (const char* n : {"a", "b", "c", "d"}) paths.push_back(AddPicture(n));
+    PopupCollection& popup = OpenCollection();
+    EXPECT_EQ(Rows(popup), (std::vector<std::string>{"01", "23"}));
+    popup.OnDelete(1);
+    game.RunFor(0.5);
+    auto* ask = game.Engine().GetWorld().FindObjectOfType<Game::PopupDelete>();
+    ASSERT_NE(ask, nullptr);
+    ask->Delete();
+    game.Step();
+    EXPECT_EQ(Rows(popup), (std::vector<std::string>{"02", "3-"}));
+    EXPECT_EQ(Game::DataMain::ScreenshotList(),
+              (std::vector<std::string>{paths[0], paths[2], paths[3]}));
+    EXPECT_TRUE(fs::exists(Platform::Files::DataPath(paths[1])));
+    EXPECT_EQ(Toast(), "Deleted");
+    EXPECT_EQ(Events("delete"), 1);
+    // Keeping changes nothing.
+    game.RunFor(0.5);
+    popup.OnDelete(0);
+    game.RunFor(0.5);
+    game.Engine().GetWorld().FindObjectOfType<Game::PopupDelete>()->Keep();
+    game.RunFor(0.5);
+    EXPECT_EQ(Game::DataMain::ScreenshotList().size(), 3u);
+    EXPECT_EQ(Events("delete"), 1);
+}
+
+TEST_F(CollectionTest, SavingToTheGalleryShowsDownloadedOrTheError) {
+    std::string a = AddPicture("a");
+    PopupCollection& popup = OpenCollection();
+    popup.OnSave(0);
+    game.Step();
+    EXPECT_EQ(Toast(), "Downloaded");
+    EXPECT_TRUE(fs::exists(game.DataDir() + "/gallery/a.png"));
+    EXPECT_EQ(Events("download"), 1);
+    // A gallery that cannot be written: the error message, nothing else changes.
+    std::ofstream(game.DataDir() + "/blocked") << "x";
+    Platform::Gallery::Install(
+        std::make_unique<Platform::FolderGallery>(game.DataDir() + "/blocked/Cake Day"));
+    game.RunFor(2.0);
+    EXPECT_EQ(Toast(), "");  // the first message has gone
+    popup.OnSave(0);
+    game.Step();
+    EXPECT_EQ(Toast(), "Error when download");
+    EXPECT_EQ(Game::DataMain::ScreenshotList(), (std::vector<std::string>{a}));
+    game.RunFor(2.0);
+    EXPECT_EQ(Toast(), "");
+}
+
+TEST_F(CollectionTest, TheFinishedCakeOpensTheSharePopupWithCloseAndNotLib) {
+    std::string a = AddPicture("a");
+    game.LoadScene(Game::kHomeSceneIndex);
+    game.Step();
+    ASSERT_TRUE(Game::SharePopupReference::Get());
+    Game::SharePopupReference::Get()(a);
+    game.Step(3);
+    Game::PopupShare* share = TopShare();
+    ASSERT_NE(share, nullptr);
+    EXPECT_EQ(share->txtCounter->String(), "Share");
+    EXPECT_TRUE(share->close->ActiveSelf());
+    EXPECT_FALSE(share->lib->ActiveSelf());
+    EXPECT_EQ(share->imgMain->Sprite()->pixelWidth, 1080);
+    game.RunFor(0.5);
+    share->Share();
+    auto events = Platform::LocalAnalytics::ReadEvents();
+    EXPECT_EQ(events.back().at("params")[0].at("value"), "ingame");
+}
+
+}  // namespace
+}  // namespace Testing
+
+#include "tests/support/Pictures.h"
+
+namespace Testing {
+namespace {
+
+// The collection as a player sees it: pictures in their cards, the buttons under them, the
+// share popup over it; kept as pictures to be looked at (CAKEDAY_TEST_PICTURES).
+TEST_F(CollectionTest, PicturesOfTheCollectionAndTheSharePopup) {
+    auto display = OpenOffscreenDisplay();
+    if (!display) GTEST_SKIP() << "no offscreen display";
+    for (const char* n : {"a", "b", "c"}) AddPicture(n);
+    PopupCollection& popup = OpenCollection();
+    Platform::PixelImage frame;
+    ASSERT_TRUE(display->RenderScreenToPixels(frame));
+    KeepPicture(*display, "collection.png");
+    // The first card's picture (a light grey 200) sits in the upper left of the list.
+    Rgba p = PixelAt(frame, 155, 700);
+    EXPECT_NEAR(p.r, 200, 12);
+    popup.OnShare(0);
+    game.RunFor(0.6);
+    ASSERT_TRUE(display->RenderScreenToPixels(frame));
+    KeepPicture(*display, "collection_share.png");
+    popup.OnSave(0);
+    game.Step(12);
+    KeepPicture(*display, "collection_saved.png");
+}
+
+}  // namespace
+}  // namespace Testing
