@@ -1251,6 +1251,18 @@ def make_toggles():
         save("ui/toggle_" + name, d)
 
 
+def make_particles():
+    # A soft white dot that particles tint: opaque in the middle, fading to nothing at the rim.
+    d = Doc(64, 64)
+    gid = d.uid("r")
+    d.defs.append('<radialGradient id="%s" cx="0.5" cy="0.5" r="0.5">'
+                  '<stop offset="0" stop-color="#FFFFFF" stop-opacity="1"/>'
+                  '<stop offset="0.35" stop-color="#FFFFFF" stop-opacity="0.85"/>'
+                  '<stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></radialGradient>' % gid)
+    d.add('<circle cx="32" cy="32" r="32" fill="url(#%s)"/>' % gid)
+    save("fx/glow", d)
+
+
 if __name__ == "__main__":
     make_cakes()
     make_toppings()
@@ -1262,6 +1274,7 @@ if __name__ == "__main__":
     make_icons()
     make_ui()
     make_toggles()
+    make_particles()
     with open(os.path.join(ROOT, "sprites.json"), "w") as f:
         f.write("{\n")
         lines = ['  "_comment": "pivot from the lower left in 0..1; extra points (wick, tip, window) likewise. '
