@@ -1,8 +1,11 @@
 // The four parts of a popup's show animation.
 #include "framework/PopupTransition.h"
 
+#include <algorithm>
+
 #include "framework/PopupBehaviour.h"
 #include "platform/engine/RectNode.h"
+#include "platform/engine/screen/Canvas.h"
 #include "platform/engine/screen/Image.h"
 #include "platform/engine/screen/Screen.h"
 #include "platform/engine/tween/TweenShortcuts.h"
@@ -26,8 +29,15 @@ Platform::Tween* PopupTransitionBackground::ConstructTransition(PopupBehaviour& 
     bg.GetNode().SetSiblingIndex(popupNode.SiblingIndex());
     Platform::RectNode& rect = *bg.GetRectNode();
     rect.SetAnchoredPosition({0, 0});
-    rect.SetSizeDelta({2.0f * static_cast<float>(Platform::Screen::Width()),
-                       2.0f * static_cast<float>(Platform::Screen::Height())});
+    // Twice the screen in pixels; on a canvas scaled below half a unit per pixel (a small
+    // window) that would leave the edges uncovered, so it is at least the canvas's size too.
+    Platform::Vector2 size{2.0f * static_cast<float>(Platform::Screen::Width()),
+                           2.0f * static_cast<float>(Platform::Screen::Height())};
+    if (Platform::Canvas* canvas = popupNode.Object().GetComponentInParent<Platform::Canvas>()) {
+        Platform::Vector2 canvasSize = canvas->Size();
+        size = {std::max(size.x, canvasSize.x), std::max(size.y, canvasSize.y)};
+    }
+    rect.SetSizeDelta(size);
     rect.SetLocalScale({1, 1, 1});
     auto& image = bg.AddComponent<Platform::Image>();
     auto& button = bg.AddComponent<Platform::Button>();

@@ -170,6 +170,17 @@ TEST_F(PopupFixture, BackgroundFadesToSixTenthsInTwoTenthsTapClosesAndFadesOutIn
     EXPECT_EQ(game.Find("BG"), nullptr);
 }
 
+TEST_F(PopupFixture, TheDimLayerCoversASmallWindowToo) {
+    // 270x480 pixels: the canvas is still 1080x1920 units, four units to a pixel.
+    Platform::Screen::SetSize(270, 480);
+    game.Step();
+    PopupHelper::Create("TestPopup");
+    Platform::SceneObject* bg = game.Find("BG");
+    ASSERT_NE(bg, nullptr);
+    EXPECT_FLOAT_EQ(bg->GetRectNode()->SizeDelta().x, 1080);
+    EXPECT_FLOAT_EQ(bg->GetRectNode()->SizeDelta().y, 1920);
+}
+
 TEST_F(PopupFixture, APopupWithoutTransitionPartsShowsAndClosesAtOnce) {
     PopupBehaviour* popup = PopupHelper::Create("PlainPopup");
     Counts counts;
