@@ -1,6 +1,10 @@
 // Command-line parsing.
 #include "cmd/Options.h"
 
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/engine/Log.h"
@@ -8,15 +12,26 @@
 namespace CakeDay {
 
 namespace {
-bool ParseDouble(const std::string& text, double& out) {
+// A plain decimal number (no sign, no spaces, no "inf" or "nan"), finite, within [low, high].
+bool ParseNumber(const std::string& text, double low, double high, double& out) {
+    if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string::npos ||
+        !std::isdigit(static_cast<unsigned char>(text[0])))
+        return false;
     char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return !text.empty() && end && *end == '\0' && out >= 0;
+    errno = 0;
+    double v = std::strtod(text.c_str(), &end);
+    if (errno == ERANGE || !end || *end != '\0' || !std::isfinite(v) || v < low || v > high)
+        return false;
+    out = v;
+    return true;
 }
-bool ParseInt(const std::string& text, int& out) {
-    char* end = nullptr;
-    long v = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || !end || *end != '\0' || v < 0 || v > 1000000) return false;
+// Digits only, within [low, high].
+bool ParseInt(const std::string& text, long low, long high, int& out) {
+    if (text.empty() || text.size() > 9 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    long v = std::strtol(text.c_str(), nullptr, 10);
+    if (v < low || v > high) return false;
     out = static_cast<int>(v);
     return true;
 }
@@ -27,11 +42,11 @@ std::string Usage() {
            "  --data-dir DIR        where saves, pictures and logs go (default "
            "$XDG_DATA_HOME/cakeday)\n"
            "  --headless            no window; steps 1/60 s frames as fast as possible\n"
-           "  --seconds S           run S seconds of game time, then quit\n"
-           "  --scene NAME|INDEX    start in that scene (development and tests)\n"
-           "  --cake ID             the cake the Ingame scene opens with (default 1)\n"
-           "  --window WxH          window size in points (default 540x960)\n"
-           "  --dpi N               the screen's dots per inch (default: the display's)\n"
+           "  --seconds S           run S seconds of game time (0-86400), then quit\n"
+           "  --scene NAME|INDEX    start in that scene (a name or a build index 0-1000)\n"
+           "  --cake ID             the cake the Ingame scene opens with (0-1000000, default 1)\n"
+           "  --window WxH          window size in points, 64-16384 a side (default 540x960)\n"
+           "  --dpi N               the screen's dots per inch, 20-2000 (default: the display's)\n"
            "  --screenshot FILE     write the last frame as PNG when the run ends\n"
            "  --remote-config FILE  remote configuration values (JSON)\n"
            "  --skip-tutorial       mark every first-run tutorial step done (all tool tabs show)\n"
@@ -66,8 +81,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.micFile)) return std::nullopt;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
+            if (o.dataDir.empty()) {
+                // An empty value would silently mean the player's own data folder.
+                error = "--data-dir needs a folder, not an empty value";
+                return std::nullopt;
+            }
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
+            int index = 0;
+            if (o.scene.empty() || (std::isdigit(static_cast<unsigned char>(o.scene[0])) &&
+                                    !ParseInt(o.scene, 0, kMaxSceneIndex, index))) {
+                error = "--scene needs a scene name or a build index from 0 to " +
+                        std::to_string(kMaxSceneIndex) + ", not '" + o.scene + "'";
+                return std::nullopt;
+            }
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
         } else if (a == "--popup") {
@@ -77,30 +104,33 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         } else if (a == "--seconds") {
             double s = 0;
             if (!value(v)) return std::nullopt;
-            if (!ParseDouble(v, s)) {
-                error = "--seconds needs a number of seconds, not '" + v + "'";
+            if (!ParseNumber(v, 0, kMaxSeconds, s)) {
+                error = "--seconds needs a number of seconds from 0 to " +
+                        std::to_string(static_cast<int>(kMaxSeconds)) + " (a day), not '" + v + "'";
                 return std::nullopt;
             }
             o.seconds = s;
         } else if (a == "--cake") {
             if (!value(v)) return std::nullopt;
-            if (!ParseInt(v, o.cakeId)) {
-                error = "--cake needs a cake id, not '" + v + "'";
+            if (!ParseInt(v, 0, kMaxCakeId, o.cakeId)) {
+                error = "--cake needs a cake id from 0 to " + std::to_string(kMaxCakeId) +
+                        ", not '" + v + "'";
                 return std::nullopt;
             }
         } else if (a == "--window") {
             if (!value(v)) return std::nullopt;
             size_t x = v.find('x');
-            if (x == std::string::npos || !ParseInt(v.substr(0, x), o.windowWidth) ||
-                !ParseInt(v.substr(x + 1), o.windowHeight) || o.windowWidth < 64 ||
-                o.windowHeight < 64) {
-                error = "--window needs WIDTHxHEIGHT (at least 64x64), not '" + v + "'";
+            if (x == std::string::npos ||
+                !ParseInt(v.substr(0, x), kMinWindowSide, kMaxWindowSide, o.windowWidth) ||
+                !ParseInt(v.substr(x + 1), kMinWindowSide, kMaxWindowSide, o.windowHeight)) {
+                error = "--window needs WIDTHxHEIGHT, each from " + std::to_string(kMinWindowSide) +
+                        " to " + std::to_string(kMaxWindowSide) + ", not '" + v + "'";
                 return std::nullopt;
             }
         } else if (a == "--dpi") {
             double d = 0;
             if (!value(v)) return std::nullopt;
-            if (!ParseDouble(v, d) || !(d >= 20 && d <= 2000)) {
+            if (!ParseNumber(v, 20, 2000, d)) {
                 error = "--dpi needs dots per inch between 20 and 2000, not '" + v + "'";
                 return std::nullopt;
             }

@@ -27,7 +27,14 @@ struct Options {
     bool autoplay = false;
 };
 
-// Parses argv; on a bad flag or value returns nullopt and fills `error`.
+// The ranges flags accept: every number must be finite and within them.
+constexpr double kMaxSeconds = 24 * 60 * 60;  // --seconds: up to a day
+constexpr int kMaxSceneIndex = 1000;          // --scene: a build index (registered ones only)
+constexpr int kMaxCakeId = 1000000;           // --cake
+constexpr int kMinWindowSide = 64, kMaxWindowSide = 16384;  // --window, per side in points
+
+// Parses argv; on a bad flag or value returns nullopt and fills `error` (the caller prints it
+// with the usage and exits 2).
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
 std::string Usage();
 

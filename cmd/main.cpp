@@ -4,8 +4,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <atomic>
-#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -28,6 +26,7 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/StopSignal.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/screen/Screen.h"
 #include "platform/engine/tween/DOTween.h"
@@ -47,12 +46,6 @@
 #include "platform/sdl/WavFileMicrophone.h"
 
 namespace {
-
-std::atomic<bool> g_stopSignal{false};
-
-void OnStopSignal(int) {
-    g_stopSignal = true;
-}
 
 int StartIndex(const CakeDay::Options& o) {
     if (o.scene.empty()) return CakeDay::DefaultStartScene();
@@ -77,8 +70,7 @@ bool HasDisplay() {
 void RunHeadless(Platform::Engine& engine, double seconds) {
     constexpr float kFrame = 1.0f / 60.0f;
     long long frames = static_cast<long long>(seconds * 60.0 + 0.5);
-    for (long long i = 0; i < frames && !engine.QuitRequested() && !g_stopSignal; ++i)
-        engine.Tick(kFrame);
+    for (long long i = 0; i < frames && !engine.QuitRequested(); ++i) engine.Tick(kFrame);
 }
 
 // Real-time frames (the renderer waits for vsync) until quit; a long stall (a debugger, a
@@ -87,7 +79,7 @@ void RunWindowed(Platform::Engine& engine, std::optional<double> seconds) {
     Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     double elapsed = 0;
-    while (!engine.QuitRequested() && !g_stopSignal && (!seconds || elapsed < *seconds)) {
+    while (!engine.QuitRequested() && (!seconds || elapsed < *seconds)) {
         Uint64 now = SDL_GetPerformanceCounter();
         double dt = static_cast<double>(now - last) / static_cast<double>(frequency);
         last = now;
@@ -154,6 +146,9 @@ int main(int argc, char** argv) {
     Platform::ELogLevel level = Platform::ELogLevel::Info;
     Platform::Log::ParseLevel(options->logLevel, level);
     Platform::Log::SetLevel(level);
+    // SIGTERM and SIGINT end the run after the frame they arrive in (saving as a quit does);
+    // a run that does not end within 5 s of the signal exits at once.
+    Platform::StopSignal::Install(5);
     if (!options->dataDir.empty()) Platform::Files::SetDataDir(options->dataDir);
     Platform::Log::SetFile(Platform::Files::DataPath("log.txt"));
 
@@ -166,9 +161,6 @@ int main(int argc, char** argv) {
     // Starting straight in the decoration scene: the cake the home screen would have chosen.
     if (start == Platform::SceneManager::IndexOf("Ingame"))
         Game::GameStatic::SetChoiseCakeID(options->cakeId);
-
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
 
     // Device stand-ins and the process-wide lifecycle hub.
     Platform::LocalVibration::Install();

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/StopSignal.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/tween/DOTween.h"
 
@@ -87,7 +88,8 @@ void Engine::Tick(float unscaledDt) {
 
     _fixedAccumulator += dt;
     float fixedDt = Time::FixedDeltaTime();
-    while (_fixedAccumulator + 1e-7 >= fixedDt) {
+    // A stop signal ends the catching-up at once: the frame finishes and the loop sees the quit.
+    while (_fixedAccumulator + 1e-7 >= fixedDt && !StopSignal::Requested()) {
         _fixedAccumulator -= fixedDt;
         Time::SetFixedStep(true);
         _world.RunFixedUpdate();
@@ -120,6 +122,10 @@ void Engine::SetApplicationPaused(bool paused) {
 void Engine::SetApplicationFocus(bool focused) {
     _world.DeliverFocus(focused);
     applicationFocus.Raise(focused);
+}
+
+bool Engine::QuitRequested() const {
+    return _quitRequested || StopSignal::Requested();
 }
 
 void Engine::Quit() {

@@ -58,9 +58,10 @@ public:
     void SetApplicationPaused(bool paused);
     void SetApplicationFocus(bool focused);
     bool ApplicationPaused() const { return _paused; }
-    // Asks the loop to end after this frame; Quit() delivers the quit notification once.
+    // Asks the loop to end after this frame; Quit() delivers the quit notification once. A stop
+    // signal (StopSignal) counts as a request.
     void RequestQuit() { _quitRequested = true; }
-    bool QuitRequested() const { return _quitRequested; }
+    bool QuitRequested() const;
     void Quit();
 
     Signal<bool> applicationPause;

@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/StopSignal.h"
 
 #ifndef CAKEDAY_DEFAULT_ASSET_DIR
 #define CAKEDAY_DEFAULT_ASSET_DIR "assets"
@@ -36,7 +37,8 @@ Folders& State() {
 void RemoveAbandonedTemporaries(const std::string& dir) {
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(dir, ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+         !ec && it != fs::recursive_directory_iterator() && !StopSignal::Requested();
+         it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
         std::string name = it->path().filename().string();
         size_t at = name.rfind(".tmp");

@@ -15,6 +15,7 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/StopSignal.h"
 
 namespace Platform {
 
@@ -81,7 +82,7 @@ std::vector<nlohmann::json> LocalEventLog::Read(const std::string& relativePath)
     auto text = FileReader::ReadOrWarn(path, EFileKind::EventLog, "no events read");
     if (!text) return entries;
     size_t start = 0, lineNumber = 0;
-    while (start < text->size()) {
+    while (start < text->size() && !StopSignal::Requested()) {
         size_t end = text->find('\n', start);
         if (end == std::string::npos) end = text->size();
         ++lineNumber;
