@@ -1,10 +1,18 @@
 // The session is one routine; each step waits for what a player would see before going on, and
 // every wait has a limit, so a broken step ends the session with a reason instead of hanging.
+// From a plain launch it first goes through the boot: the birth-year screen (on a first launch)
+// and the home screen, where it taps the cake asked for.
 #include "cmd/Autoplay.h"
 
 #include <functional>
 
+#include "app/Age.h"
 #include "data/DataMain.h"
+#include "data/GameStatic.h"
+#include "framework/SceneTransitionHelper.h"
+#include "home/GridItems.h"
+#include "home/HomeItem.h"
+#include "home/HomeManager.h"
 #include "platform/Capture.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
@@ -63,11 +71,12 @@ Platform::SceneObject* Find(const std::string& name) {
 
 }  // namespace
 
-Autoplay& Autoplay::Begin(bool blowByMicrophone) {
+Autoplay& Autoplay::Begin(bool blowByMicrophone, int cakeId) {
     Platform::SceneObject& object = Platform::SceneObject::Create("Autoplay");
     Platform::Engine::Current().GetWorld().DontDestroyOnLoad(object);
     auto& autoplay = object.AddComponent<Autoplay>();
     autoplay._blowByMicrophone = blowByMicrophone;
+    autoplay._cakeId = cakeId;
     return autoplay;
 }
 
@@ -131,18 +140,80 @@ Platform::Routine Autoplay::DragAlong(Vector2 from, Vector2 to, int frames) {
     co_await Platform::WaitForSeconds(0.35f);
 }
 
+namespace {
+
+template <class T>
+T* FindOfType() {
+    return Platform::Engine::Current().GetWorld().FindObjectOfType<T>();
+}
+
+// Waits for `ready`, or `seconds` at most.
+Platform::RoutineDetail::WaitAwaiter Within(double seconds, std::function<bool()> ready) {
+    double until = Platform::Time::UnscaledTime() + seconds;
+    return Platform::WaitUntil(
+        [until, ready] { return ready() || Platform::Time::UnscaledTime() >= until; });
+}
+
+// The scene cover is fully open (taps reach the screen below).
+bool CoverOpen() {
+    PFramework::SceneTransition* cover = PFramework::SceneTransitionHelper::Instance();
+    return !cover || !cover->canvas || !cover->canvas->Enabled();
+}
+
+bool HomeShown() {
+    auto* home = FindOfType<Game::HomeManager>();
+    return home && home->Revealed() && CoverOpen();
+}
+
+}  // namespace
+
+Platform::Routine Autoplay::Boot() {
+    // The loading screen, then the birth-year screen or the home screen.
+    co_await Within(20, [] { return FindOfType<Game::Age>() || HomeShown(); });
+    if (Game::Age* age = FindOfType<Game::Age>()) {
+        // Its buttons come after a delay; then one step up on the picker, and OK.
+        co_await Within(20, [] {
+            Game::Age* shown = FindOfType<Game::Age>();
+            return !shown || (shown->gOK && shown->gOK->ActiveInHierarchy());
+        });
+        age = FindOfType<Game::Age>();
+        if (!age || !age->gOK || !age->gOK->ActiveInHierarchy())
+            co_return Fail("the birth-year screen showed no OK button");
+        auto next = ScreenCentre(Find("Next"));
+        if (!next) co_return Fail("the birth-year screen has no step button on screen");
+        co_await TapAt(*next);
+        co_await TapAt(*ScreenCentre(&*age->gOK));
+        co_await Within(5, [] { return !FindOfType<Game::Age>(); });
+        if (FindOfType<Game::Age>()) co_return Fail("OK did not close the birth-year screen");
+    }
+    co_await Within(15, [] { return HomeShown(); });
+    if (!HomeShown()) co_return Fail("the home screen was not revealed");
+    // The cake asked for, from the grid.
+    auto* grid = FindOfType<Game::GridItems>();
+    Game::HomeItem* chosen = nullptr;
+    for (auto& item : grid ? grid->itemList : std::vector<Platform::Ref<Game::HomeItem>>{})
+        if (item && item->ID() == _cakeId) chosen = item.Get();
+    if (!chosen) co_return Fail("the home screen shows no cake " + std::to_string(_cakeId));
+    auto at = ScreenCentre(&chosen->GetObject());
+    if (!at) co_return Fail("the chosen cake is not on screen");
+    co_await TapAt(*at);
+    if (Game::GameStatic::ChoiseCakeID() != _cakeId)
+        co_return Fail("tapping the cake did not choose it");
+}
+
 Platform::Routine Autoplay::Play() {
-    // Waits for `ready`, or `seconds` at most.
     auto within = [](double seconds, std::function<bool()> ready) {
-        double until = Platform::Time::UnscaledTime() + seconds;
-        return Platform::WaitUntil(
-            [until, ready] { return ready() || Platform::Time::UnscaledTime() >= until; });
+        return Within(seconds, std::move(ready));
     };
+    if (!Manager()) {
+        co_await Boot();
+        if (_ended) co_return;
+    }
 
     // The decoration scene, its tools and the cover open.
-    co_await within(10, [] {
+    co_await within(12, [] {
         return Manager() && Find(Game::kAgePanelName) && Manager()->AgeManager() &&
-               Platform::Time::TimeSinceStart() > 1.0;
+               Platform::Time::TimeSinceStart() > 1.0 && CoverOpen();
     });
     if (!Manager() || !Find(Game::kAgePanelName))
         co_return Fail("the decoration scene did not open");

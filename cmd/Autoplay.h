@@ -1,4 +1,5 @@
-// The scripted decoration session behind --autoplay: on the real decoration scene and the real
+// The scripted session behind --autoplay: from a plain launch through the birth-year screen and
+// the home screen (tapping the chosen cake), then on the real decoration scene and the real
 // input feed, as a player's finger would, it sets the age on the panel, places two toppings and
 // drags them onto the cake, presses Done, drags the lighter over both age flames, blows them out
 // (by the recording given with --mic-file, else by tapping them) and waits for the picture. Run
@@ -16,12 +17,13 @@ namespace CakeDay {
 class Autoplay : public Platform::Component {
 public:
     // The longest a headless session runs (game seconds); every step has its own shorter limit.
-    static constexpr double kTimeLimit = 60.0;
+    static constexpr double kTimeLimit = 90.0;
 
     // Starts the session on the persistent scene; it asks the engine to quit when it ends.
     // `blowByMicrophone`: leave the flames to the microphone (a recording plays) and tap only
-    // if it has not blown them out in a few seconds.
-    static Autoplay& Begin(bool blowByMicrophone);
+    // if it has not blown them out in a few seconds. `cakeId`: the cake tapped on the home
+    // screen when the session starts from a plain launch.
+    static Autoplay& Begin(bool blowByMicrophone, int cakeId);
 
     // Once ended: the written picture's path (relative to the data folder), or why none was.
     bool Ended() const { return _ended; }
@@ -34,6 +36,7 @@ protected:
 
 private:
     Platform::Routine Play();
+    Platform::Routine Boot();
     Platform::Routine TapAt(Platform::Vector2 screen);
     Platform::Routine DragAlong(Platform::Vector2 from, Platform::Vector2 to, int frames);
     void Press(Platform::Vector2 screen);
@@ -42,6 +45,7 @@ private:
     void End();
 
     bool _blowByMicrophone = false;
+    int _cakeId = 1;
     bool _ended = false;
     std::optional<std::string> _picture;
     std::string _failure;

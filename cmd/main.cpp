@@ -202,10 +202,9 @@ int main(int argc, char** argv) {
         });
     }
 
-    // The scripted session opens the decoration scene as a player who has been through the first
-    // run, so every tab it uses is shown.
+    // The scripted session plays as a player who has been through the first run, so every tab
+    // it uses is shown; from a plain launch it goes through the boot and the home screen.
     if (options->autoplay) {
-        if (options->scene.empty()) start = Platform::SceneManager::IndexOf("Ingame");
         Game::GameStatic::SetChoiseCakeID(options->cakeId);
         options->skipTutorial = true;
     }
@@ -216,7 +215,8 @@ int main(int argc, char** argv) {
     }
     engine.Start(start);
     CakeDay::Autoplay* autoplay =
-        options->autoplay ? &CakeDay::Autoplay::Begin(!options->micFile.empty()) : nullptr;
+        options->autoplay ? &CakeDay::Autoplay::Begin(!options->micFile.empty(), options->cakeId)
+                          : nullptr;
     if (!options->popup.empty()) {
         // Development entry: the popup opens over whatever scene runs, 1 s of real time in.
         std::string popup = options->popup;

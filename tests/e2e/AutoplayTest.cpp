@@ -12,8 +12,16 @@
 #include <sstream>
 #include <string>
 
+#include "framework/SceneTransitionHelper.h"
+#include "home/HomeManager.h"
+#include "home/HomeScene.h"
+#include "home/PopupCollection.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/sdl/PngCodec.h"
 #include "tests/scene/celebration/Recordings.h"
+#include "tests/support/TestGame.h"
 
 namespace Testing {
 namespace {
@@ -95,6 +103,52 @@ TEST_F(AutoplayTest, NoPictureExitsNonZeroWithAReason) {
     CakedayRun run = Cakeday("--headless --autoplay --data-dir " + dataDir + " 2>&1");
     EXPECT_NE(run.status, 0);
     EXPECT_NE(run.out.find("autoplay wrote no picture"), std::string::npos) << run.out;
+}
+
+// A plain launch plays through the loading screen, the birth-year screen (first launch only) and
+// the home screen; after a restart the collection lists every picture the sessions wrote.
+TEST_F(AutoplayTest, FromAPlainLaunchTheBootLeadsToTheCakeAndTheCollectionKeepsThePictures) {
+    CakedayRun first = Cakeday("--headless --autoplay --cake 4 --data-dir " + dataDir);
+    ASSERT_EQ(first.status, 0) << first.out;
+    std::string events;
+    {
+        std::ifstream in(dataDir + "/analytics/events.jsonl");
+        std::stringstream s;
+        s << in.rdbuf();
+        events = s.str();
+    }
+    // The birth-year screen was shown and answered; the home screen chose cake 4.
+    EXPECT_NE(events.find("\"age\""), std::string::npos);
+    EXPECT_NE(events.find("\"select_cake\""), std::string::npos);
+    CakedayRun second = Cakeday("--headless --autoplay --cake 1 --data-dir " + dataDir);
+    ASSERT_EQ(second.status, 0) << second.out;
+    {
+        std::ifstream in(dataDir + "/analytics/events.jsonl");
+        std::stringstream s;
+        s << in.rdbuf();
+        std::string all = s.str();
+        // No second "age": the second launch skipped the birth-year screen.
+        EXPECT_EQ(all.find("\"age\"", all.find("\"age\"") + 1), std::string::npos);
+    }
+    // A third launch opens the collection on the same data folder.
+    TestGame game;
+    Platform::Files::SetDataDir(dataDir);
+    Game::RegisterHomeScene();
+    PFramework::SceneTransitionHelper::InstallStartupHook();
+    game.LoadScene(Game::kHomeSceneIndex);
+    game.Step();
+    game.Find("HomeManager")->GetComponent<Game::HomeManager>()->OpenGallary();
+    game.Step();
+    auto* popup = game.Engine().GetWorld().FindObjectOfType<Game::PopupCollection>();
+    ASSERT_NE(popup, nullptr);
+    game.RunFor(1.5);
+    ASSERT_TRUE(popup->Loaded());
+    ASSERT_EQ(popup->_data.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const std::string& printed = i == 0 ? PrintedPath(first) : PrintedPath(second);
+        EXPECT_EQ(Platform::Files::DataPath(popup->_data[i]->Path()), printed);
+        EXPECT_NE(popup->_data[i]->Sprite(), nullptr);
+    }
 }
 
 }  // namespace
