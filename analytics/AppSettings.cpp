@@ -23,10 +23,12 @@ const nlohmann::json& Root() {
     if (!loaded) {
         nlohmann::json json;
         if (!Platform::Resources::ReadJson(AppSettings::FileName, json,
-                                           Platform::EFileKind::Settings) ||
-            !json.is_object()) {
+                                           Platform::EFileKind::Settings,
+                                           "every setting is empty")) {
+            json = nlohmann::json::object();
+        } else if (!json.is_object()) {
             Platform::Log::Warning(std::string("Settings: ") + AppSettings::FileName +
-                                   " is missing or damaged; every setting is empty");
+                                   " is not an object; every setting is empty");
             json = nlohmann::json::object();
         }
         loaded = std::move(json);

@@ -17,21 +17,23 @@ std::map<std::string, std::shared_ptr<Asset>>& Cache() {
 }
 }  // namespace
 
-bool Resources::ReadJson(const std::string& relativePath, nlohmann::json& out, EFileKind kind) {
+bool Resources::ReadJson(const std::string& relativePath, nlohmann::json& out, EFileKind kind,
+                         const std::string& consequence) {
+    const std::string then = consequence.empty() ? "" : "; " + consequence;
     const std::string path = Files::AssetPath(relativePath);
     FileRead read = FileReader::Read(path, kind);
     if (!read) {
         out = nlohmann::json::value_t::discarded;
         if (read.refusal == EFileRefusal::Missing)
-            Log::Warning("asset not found: " + relativePath);
+            Log::Warning("asset not found: " + relativePath + then);
         else
-            Log::Warning(FileReader::Describe(read, path, kind, ""));
+            Log::Warning(FileReader::Describe(read, path, kind, consequence));
         return false;
     }
     std::string error;
     out = JsonText::Parse(read.bytes, error, {64, FileReader::SizeLimit(kind)});
     if (out.is_discarded()) {
-        Log::Error("asset " + relativePath + " cannot be used: " + error);
+        Log::Error("asset " + path + " cannot be used: " + error + then);
         return false;
     }
     return true;

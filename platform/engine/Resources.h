@@ -41,9 +41,10 @@ public:
         return asset;
     }
     // Parses a JSON file under the asset folder, read as a file of `kind` (its size limit); a
-    // discarded json and a log line when it is missing, refused or malformed.
+    // discarded json and one log line (ending with `consequence`, when given) when it is missing,
+    // refused or malformed.
     static bool ReadJson(const std::string& relativePath, nlohmann::json& out,
-                         EFileKind kind = EFileKind::Asset);
+                         EFileKind kind = EFileKind::Asset, const std::string& consequence = {});
     static void UnloadAll();
 
 private:
