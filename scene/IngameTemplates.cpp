@@ -14,10 +14,12 @@
 #include "scene/CakeTemplate.h"
 #include "scene/CandleItem.h"
 #include "scene/GButton.h"
+#include "scene/GLight.h"
 #include "scene/IGTextItem.h"
 #include "scene/IngameAreas.h"
 #include "scene/IngameLayers.h"
 #include "scene/PlacementSparkle.h"
+#include "scene/SmokePuff.h"
 #include "scene/ToppingItem.h"
 
 namespace Game {
@@ -28,6 +30,10 @@ using Platform::Node;
 using Platform::SceneObject;
 using Platform::SpriteRenderer;
 using Platform::Vector3;
+
+// A placed candle stands at scale 0.15; its flame's pictures are enlarged back to about the size
+// of an age candle's flame (0.8 of the picture).
+constexpr float kCandleFlameScale = 4.5f;
 
 // The shared shape of a placed item: the root carries the hit box, the gesture and a renderer
 // without a picture that holds the item's drawing order (so hit sorting sees it); the picture
@@ -61,8 +67,24 @@ SceneObject& BuildCandleItem(Node* parent) {
     SceneObject& root = SceneObject::Create(kCandleItemTemplate, parent);
     auto& item = BuildItemRoot<CandleItem>(root, "Main");
     item.spriteRenderer = &AddSprite(item.mainTrans->Object(), "", 0);
+    // The flame sits on the wick (the catalogue's flame position, candle units); the lighter
+    // lights it like the age candles' flames. Its pictures are drawn larger than the candle's
+    // scale would make them, about as big as an age candle's flame.
     SceneObject& flame = SceneObject::Create("Flame", item.mainTrans);
     item.flame = &flame.GetNode();
+    auto& light = flame.AddComponent<GLight>();
+    SceneObject& burning = SceneObject::Create("Light", &flame.GetNode());
+    burning.GetNode().SetLocalScale({kCandleFlameScale, kCandleFlameScale, 1});
+    AddSprite(burning, "art/fx/flame.png", kFlameOrder);
+    burning.SetActive(false);
+    light.lightSelf = &burning;
+    SceneObject& smoke = SceneObject::Create("Smoke", &flame.GetNode());
+    smoke.GetNode().SetLocalPosition({0, 0.45f * kCandleFlameScale, 0});
+    smoke.GetNode().SetLocalScale({kCandleFlameScale, kCandleFlameScale, 1});
+    auto& puff = smoke.AddComponent<SmokePuff>();
+    puff.spriteRenderer = &AddSprite(smoke, "art/fx/smoke.png", kSmokeOrder);
+    smoke.SetActive(false);
+    light.smoke = &smoke;
     // The candle's touch button, over the candle on the item layer.
     SceneObject& button = SceneObject::Create("Button", &root.GetNode());
     button.SetLayer(kItemLayer);

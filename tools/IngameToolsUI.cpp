@@ -28,6 +28,9 @@
 #include "tools/ToppingFuncManager.h"
 #include "tools/ToppingRowCellView.h"
 #include "tools/ToppingScrollManager.h"
+#include "tools/candle/CandleCellView.h"
+#include "tools/candle/CandleFuncManager.h"
+#include "tools/candle/CandleScrollManager.h"
 
 namespace Game {
 
@@ -48,6 +51,8 @@ constexpr float kPanelMargin = 18;    // between the panels and the screen edges
 constexpr float kListPadding = 26;    // inside the panel
 constexpr Vector2 kCellInset{14, 8};  // between neighbouring cells
 constexpr Vector2 kAgePanelSize{640, 300};
+// The candle list shows one row at a time, just above the bar; the age panel stands above it.
+constexpr float kCandlePanelHeight = CandleScrollManager::kRowHeight + 2 * kListPadding;
 constexpr float kAgeDigitScale = 0.55f;  // of the digit pictures' natural size
 constexpr float kAgeDigitSpacing = 240;  // between the digits' centres, picture units
 
@@ -152,6 +157,15 @@ SceneObject& BuildToppingRow(Node* parent) {
     return row;
 }
 
+SceneObject& BuildCandleRow(Node* parent) {
+    SceneObject& row = MakeRect("CandleRow", parent, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0},
+                                {0, CandleScrollManager::kRowHeight});
+    auto& cells = row.AddComponent<CandleCellView>();
+    for (int j = 0; j < kCandleCellsPerRow; ++j)
+        cells.rowCellViews.emplace_back(&BuildCell(&row.GetNode(), j, kCandleCellsPerRow));
+    return row;
+}
+
 // The panel card that the topping list and the drawing controls sit on, just above the bar.
 SceneObject& BuildPanel(const std::string& name, Node* parent) {
     SceneObject& panel =
@@ -177,6 +191,26 @@ ToppingScrollManager& BuildToppingPanel(Node* parent) {
     manager._dataSO = Platform::Resources::Load<ToppingDataSO>(ToppingDataSO::ToppingsPath);
     if (!manager._dataSO)
         Platform::Log::Warning("Tools: the topping catalogue could not be loaded");
+    return manager;
+}
+
+CandleScrollManager& BuildCandlePanel(Node* parent) {
+    SceneObject& panel =
+        MakeRect(kCandlePanelName, parent, {0, 0}, {1, 0}, {0.5f, 0},
+                 {0, kTabBarHeight + kPanelMargin}, {-2 * kPanelMargin, kCandlePanelHeight});
+    AddImage(panel, "art/ui/panel.png", kPanelColor, true).SetPixelsPerUnitMultiplier(1.5f);
+    auto& manager = panel.AddComponent<CandleScrollManager>();
+    SceneObject& list = MakeFill(kCandleListName, &panel.GetNode(), {kListPadding, kListPadding});
+    AddImage(list, "", {1, 1, 1, 0});
+    list.AddComponent<Platform::Mask>().SetShowMaskGraphic(false);
+    auto& scroller = list.AddComponent<Platform::ScrollList>();
+    manager.scroller = &scroller;
+    manager.rowViewTemplate = kCandleRowTemplate;
+    manager.numberOfCellsPerRow = kCandleCellsPerRow;
+    manager.candleTemplate = kCandleItemTemplate;
+    manager.spawnTemplate = kSparkleTemplate;
+    manager.dataSO = Platform::Resources::Load<CandleDataSO>(CandleDataSO::DefaultPath);
+    if (!manager.dataSO) Platform::Log::Warning("Tools: the candle catalogue could not be loaded");
     return manager;
 }
 
@@ -239,8 +273,9 @@ void BuildAgeStepButton(Node* parent, const std::string& name, const std::string
 
 // The age panel: minus, the two digits of the age, plus; on a card just above the tab bar.
 SceneObject& BuildAgePanel(Node* parent) {
-    SceneObject& panel = MakeRect(kAgePanelName, parent, {0.5f, 0}, {0.5f, 0}, {0.5f, 0},
-                                  {0, kTabBarHeight + kPanelMargin}, kAgePanelSize);
+    SceneObject& panel =
+        MakeRect(kAgePanelName, parent, {0.5f, 0}, {0.5f, 0}, {0.5f, 0},
+                 {0, kTabBarHeight + 2 * kPanelMargin + kCandlePanelHeight}, kAgePanelSize);
     AddImage(panel, "art/ui/panel.png", kPanelColor, true).SetPixelsPerUnitMultiplier(1.5f);
     auto& ages = panel.AddComponent<Candle2Manager>();
     for (int digit = 0; digit <= 9; ++digit)
@@ -316,19 +351,23 @@ TabManager& BuildTabBar(Node* parent, ToppingScrollManager& toppings) {
 void BuildIngameToolsUI(Node* canvasRoot) {
     Platform::Templates::Register(
         kToppingRowTemplate, [](Node* parent) -> SceneObject& { return BuildToppingRow(parent); });
+    Platform::Templates::Register(
+        kCandleRowTemplate, [](Node* parent) -> SceneObject& { return BuildCandleRow(parent); });
 
     SceneObject& root = MakeFill(kToolsRootName, canvasRoot);
     root.AddComponent<ToppingFuncManager>();
+    root.AddComponent<CandleFuncManager>();
     ToppingScrollManager& toppings = BuildToppingPanel(&root.GetNode());
     SceneObject& drawPanel = BuildDrawPanel(&root.GetNode());
     SceneObject& agePanel = BuildAgePanel(&root.GetNode());
+    CandleScrollManager& candles = BuildCandlePanel(&root.GetNode());
     BuildTabBar(&root.GetNode(), toppings);
 
     // Each panel is up in its own state only.
     auto& panels = root.AddComponent<ObjectEnableByGameState>();
     panels.listInfor.push_back({EIngameState::Topping, {&toppings.GetObject()}});
     panels.listInfor.push_back({EIngameState::Draw, {&drawPanel}});
-    panels.listInfor.push_back({EIngameState::Candle, {&agePanel}});
+    panels.listInfor.push_back({EIngameState::Candle, {&agePanel, &candles.GetObject()}});
     toppings.GetObject().SetActive(false);
     drawPanel.SetActive(false);
 

@@ -16,9 +16,14 @@ inline constexpr const char* kToppingPanelName = "ToppingPanel";
 inline constexpr const char* kToppingListName = "ToppingList";
 inline constexpr const char* kDrawPanelName = "DrawPanel";
 inline constexpr const char* kAgePanelName = "AgePanel";
+inline constexpr const char* kCandlePanelName = "CandlePanel";
+inline constexpr const char* kCandleListName = "CandleList";
 // The template of one row of the topping list, registered by BuildIngameToolsUI.
 inline constexpr const char* kToppingRowTemplate = "ToppingCellView";
 inline constexpr int kToppingCellsPerRow = 5;
+// The template of one row of the candle list.
+inline constexpr const char* kCandleRowTemplate = "CandleCellView";
+inline constexpr int kCandleCellsPerRow = 5;
 
 // Builds the tools under `canvasRoot` (the canvas's root node). A Done button named "Done"
 // directly under it becomes the state button of the celebration.
