@@ -210,3 +210,61 @@ TEST_F(LaneTest, LinkExpiringWhileRunningKillsBeforeTheNextWrite) {
 
 }  // namespace
 }  // namespace Platform::TweenTests
+
+namespace Platform::TweenTests {
+namespace {
+
+// Every value kind runs in the lane: each step inside a loop, plain or with a yoyo and a life
+// link (the general lane), lands where start + change * progress puts it, and the end is exact.
+TEST_F(LaneTest, EveryValueKindStepsInTheLaneAndEndsExactly) {
+    struct Case {
+        const char* name;
+        bool yoyo;
+    };
+    for (const Case c : {Case{"plain", false}, Case{"yoyo with a link", true}}) {
+        SCOPED_TRACE(c.name);
+        DOTween::Clear();
+        auto life = std::make_shared<int>(0);
+        Vector2 v2;
+        Vector3 v3;
+        Color col(1, 1, 1, 1);
+        int n = 0;
+        Vector3 turn;
+        std::vector<Tweener*> tweens = {
+            DOTween::To([&] { return v2; }, [&](Vector2 v) { v2 = v; }, Vector2(2, -2), 1),
+            DOTween::To([&] { return v3; }, [&](Vector3 v) { v3 = v; }, Vector3(1, 2, 3), 1),
+            DOTween::To([&] { return col; }, [&](Color v) { col = v; }, Color(0, 0.5f, 1, 0), 1),
+            DOTween::To([&] { return n; }, [&](int v) { n = v; }, 10, 1),
+            DOTween::ToRotation([&] { return turn; }, [&](Vector3 v) { turn = v; },
+                                Vector3(0, 0, 90), 1),
+        };
+        for (Tweener* t : tweens) {
+            t->SetEase(EEase::Linear);
+            if (c.yoyo) t->SetLoops(2, ELoopType::Yoyo)->SetLink(life);
+        }
+        Steps(3, 0.1f);
+        EXPECT_NEAR(v2.x, 0.6f, 1e-5f);
+        EXPECT_NEAR(v2.y, -0.6f, 1e-5f);
+        EXPECT_NEAR(v3.z, 0.9f, 1e-5f);
+        EXPECT_NEAR(col.g, 0.85f, 1e-5f);
+        EXPECT_NEAR(col.a, 0.7f, 1e-5f);
+        EXPECT_EQ(n, 3);
+        EXPECT_NEAR(turn.z, 27.0f, 1e-4f);
+        Steps(7, 0.1f);  // the end of the first loop
+        EXPECT_EQ(v3, Vector3(1, 2, 3));
+        EXPECT_EQ(n, 10);
+        if (c.yoyo) {
+            Steps(4, 0.1f);  // on the way back
+            EXPECT_NEAR(v3.y, 1.2f, 1e-5f);
+            EXPECT_NEAR(col.b, 1.0f, 1e-5f);
+            EXPECT_NEAR(col.r, 0.4f, 1e-5f);
+            life.reset();
+            Vector3 before = v3;
+            Step(0.1f);
+            EXPECT_EQ(v3, before) << "a dead link stops the tween before its next write";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Platform::TweenTests

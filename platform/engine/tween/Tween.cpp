@@ -398,12 +398,11 @@ void Tween::Reset() {
     _target = nullptr;
     _id.clear();
     _link.reset();
-    _fastFloat = false;
+    _laneReady = false;
     _hasOnUpdate = false;
     _laneSlot = -1;
-    _floatStart = _floatChange = 0;
-    _floatSet = {};
-    Empty(_floatSetterOwned);
+    _set = {};
+    Empty(_setOwned);
     for (TweenCallback* slot : {&_onStart, &_onPlay, &_onUpdate, &_onStepComplete, &_onComplete,
                                 &_onRewind, &_onKill, &_onPause})
         Empty(*slot);

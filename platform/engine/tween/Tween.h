@@ -30,16 +30,18 @@ using TweenCallback = std::function<void()>;
 class Sequence;
 class TweenManager;
 
-// A float setter called without std::function: a small, copyable, const-callable functor (a lambda
-// capturing a pointer or a reference, a plain function) is kept inline, so the running-tween lane
-// of the manager can hold a copy and call it without touching the tween. Anything else is kept in
-// a std::function owned by the tween, and the inline bytes hold its address.
-struct FloatSetter {
-    using Call = void (*)(const void* data, float value);
+// A tweener's setter called without std::function: the value arrives as up to four floats
+// (TweenValue's components) and a trampoline made for the value type unpacks them. A small,
+// copyable, const-callable functor (a lambda capturing a pointer or a reference, a plain
+// function) is kept inline, so the running-tween lane of the manager can hold a copy and call it
+// without touching the tween. Anything else is kept in a std::function owned by the tween, and
+// the inline bytes hold its address.
+struct ValueSetter {
+    using Call = void (*)(const void* data, const float* value);
     Call call = nullptr;  // null: no setter
     alignas(void*) unsigned char data[sizeof(void*)] = {};
 
-    void operator()(float value) const { call(data, value); }
+    void operator()(const float* value) const { call(data, value); }
     explicit operator bool() const { return call != nullptr; }
 };
 
@@ -138,7 +140,7 @@ protected:
         return !_killed;
     }
 
-    // A running float tween may be advanced by the manager's lane (TweenManager::Update), which
+    // A running tweener may be advanced by the manager's lane (TweenManager::Update), which
     // then holds its position. Every change of state first takes it out of the lane (the next
     // full update puts it back), so the code below always sees its own fields up to date.
     void LeaveLane() {
@@ -149,28 +151,35 @@ protected:
     double FullPositionNow() const;
     double PositionNow() const;
 
-    // Stores the setter of a float tweener (see FloatSetter).
-    template <class F>
-    void SetFloatSetter(F&& setter) {
+    // Stores a tweener's setter (see ValueSetter); `unpack` turns the floats into its value.
+    template <class F, class Unpack>
+    void SetValueSetter(F&& setter, Unpack unpack) {
         using S = std::decay_t<F>;
-        _floatSet = {};
-        _floatSetterOwned = nullptr;
-        if constexpr (std::is_trivially_copyable_v<S> && sizeof(S) <= sizeof(FloatSetter::data) &&
-                      alignof(S) <= alignof(void*) && std::is_invocable_v<const S&, float>) {
+        static_assert(std::is_empty_v<Unpack>, "the unpacker must hold no state");
+        _set = {};
+        _setOwned = nullptr;
+        if constexpr (std::is_trivially_copyable_v<S> && sizeof(S) <= sizeof(ValueSetter::data) &&
+                      alignof(S) <= alignof(void*) &&
+                      std::is_invocable_v<const S&, decltype(unpack(nullptr))>) {
             if constexpr (std::is_pointer_v<S>) {
                 if (!setter) return;
             }
-            ::new (static_cast<void*>(_floatSet.data)) S(std::forward<F>(setter));
-            _floatSet.call = [](const void* data, float value) {
-                (*static_cast<const S*>(data))(value);
+            ::new (static_cast<void*>(_set.data)) S(std::forward<F>(setter));
+            _set.call = [](const void* data, const float* value) {
+                (*static_cast<const S*>(data))(Unpack{}(value));
             };
         } else {
-            _floatSetterOwned = std::function<void(float)>(std::forward<F>(setter));
-            if (!_floatSetterOwned) return;
-            const std::function<void(float)>* owned = &_floatSetterOwned;
-            std::memcpy(_floatSet.data, &owned, sizeof owned);
-            _floatSet.call = [](const void* data, float value) {
-                const std::function<void(float)>* fn;
+            if constexpr (std::is_constructible_v<bool, const S&>) {
+                if (!static_cast<bool>(setter)) return;
+            }
+            // Mutable: a setter with state of its own (a counter, a history) may change it.
+            _setOwned = [fn = S(std::forward<F>(setter))](const float* value) mutable {
+                fn(Unpack{}(value));
+            };
+            const std::function<void(const float*)>* owned = &_setOwned;
+            std::memcpy(_set.data, &owned, sizeof owned);
+            _set.call = [](const void* data, const float* value) {
+                const std::function<void(const float*)>* fn;
                 std::memcpy(&fn, data, sizeof fn);
                 (*fn)(value);
             };
@@ -185,8 +194,8 @@ protected:
     void DoSetLink(std::weak_ptr<const void> link);
 
     // The fields read by a full update come first, in the first cache lines of the (64-byte
-    // aligned) object; rarely used ones follow. Running float tweens are advanced from a copy in
-    // the manager's lane and do not touch the object at all.
+    // aligned) object; rarely used ones follow. Running tweeners are advanced from a copy in the
+    // manager's lane and do not touch the object at all.
 
     // Timing.
     double _duration = 0;      // one loop, seconds
@@ -199,10 +208,6 @@ protected:
     float _timeScale = 1;
     float _overshoot = EaseFunctions::kDefaultOvershoot;
     float _period = EaseFunctions::kDefaultPeriod;
-    // Float tweeners (the most common kind) keep their start, change and setter here, beside the
-    // timing, rather than in the Tweener part of the object, for the lane to copy.
-    float _floatStart = 0;
-    float _floatChange = 0;
     EEase _ease = EEase::OutQuad;
     ELoopType _loopType = ELoopType::Restart;
     EUpdateType _updateType = EUpdateType::Normal;
@@ -219,11 +224,11 @@ protected:
     bool _autoKill = true;
     bool _isIndependentUpdate = false;
     bool _hasLink = false;
-    bool _fastFloat = false;  // a float tweener the lane may run
+    bool _laneReady = false;  // a tweener the lane may run (not a path, has a setter and a length)
     bool _hasOnUpdate = false;
     int _laneSlot = -1;  // index of its entry in the manager's active list while in the lane
     Sequence* _parent = nullptr;
-    FloatSetter _floatSet;
+    ValueSetter _set;  // tweeners' setter, kept beside the timing for the lane to copy
 
     // Rarely used.
     TweenCallback _onUpdate;
@@ -235,7 +240,7 @@ protected:
     const void* _target = nullptr;
     std::string _id;
     std::weak_ptr<const void> _link;
-    std::function<void(float)> _floatSetterOwned;  // behind _floatSet when not kept inline
+    std::function<void(const float*)> _setOwned;  // behind _set when not kept inline
     TweenCallback _onStart, _onPlay, _onStepComplete, _onComplete, _onRewind, _onKill, _onPause;
 
     friend class Sequence;

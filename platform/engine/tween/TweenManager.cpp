@@ -79,6 +79,7 @@ void TweenManager::Reserve(int tweeners, int sequences) {
     }
     _active.reserve(_allTweeners.size() + _allSequences.size());
     _lane.reserve(_active.capacity());
+    _laneValues.reserve(_active.capacity());
     _pending.reserve(_active.capacity());
     _dead.reserve(_active.capacity());
 }
@@ -98,7 +99,7 @@ void TweenManager::TryEnterLane(size_t slot) {
     ActiveEntry& e = _active[slot];
     LaneState& h = _lane[slot];
     Tween* t = e.tween;
-    if (t->_isSequence || !t->_fastFloat || t->_killed || t->_parent || !t->_isPlaying ||
+    if (t->_isSequence || !t->_laneReady || t->_killed || t->_parent || !t->_isPlaying ||
         !t->_delayComplete || !t->_playedOnce || t->_isBackwards || t->_isComplete)
         return;
     h.fullPosition = t->_fullPosition;
@@ -106,9 +107,17 @@ void TweenManager::TryEnterLane(size_t slot) {
     h.limit = h.loopStart + t->_duration - kSnap;
     h.invDuration = t->_invDuration;
     // A byte copy: the setter is trivially copyable, or the address of the tween's own one.
-    std::memcpy(&h.set, &t->_floatSet, sizeof h.set);
-    h.start = t->_floatStart;
-    h.change = t->_floatChange;
+    std::memcpy(&h.set, &t->_set, sizeof h.set);
+    const Tweener& tweener = *static_cast<const Tweener*>(t);
+    h.start = tweener._start.v[0];
+    h.change = tweener._change.v[0];
+    LaneValues& values = _laneValues[slot];
+    values.vector = tweener._kind != ETweenValue::Float;
+    if (values.vector)
+        for (int k = 0; k < 4; ++k) {
+            values.start[k] = tweener._start.v[k];
+            values.change[k] = tweener._change.v[k];
+        }
     h.offset = t->_loopType == ELoopType::Incremental ? static_cast<float>(t->_loopIndex) : 0.0f;
     h.ease = t->_ease;
     e.flip = t->_loopType == ELoopType::Yoyo && (t->_loopIndex & 1);
@@ -122,10 +131,9 @@ void TweenManager::TryEnterLane(size_t slot) {
     if (e.hasLink) e.link = t->_link;
     const bool plain = e.timeScale == 1 && !e.independent && !e.hasOnUpdate && !e.hasLink &&
                        !e.flip && h.ease != EEase::Custom;
-    h.lane =
-        plain
-            ? static_cast<std::uint8_t>(LaneState::kPlain + static_cast<std::uint8_t>(e.updateType))
-            : LaneState::kGeneral;
+    const std::uint8_t plainBase = values.vector ? LaneState::kPlainVector : LaneState::kPlainFloat;
+    h.lane = plain ? static_cast<std::uint8_t>(plainBase + static_cast<std::uint8_t>(e.updateType))
+                   : LaneState::kGeneral;
     t->_laneSlot = static_cast<int>(slot);
 }
 
@@ -146,13 +154,22 @@ void TweenManager::Update(EUpdateType type, float scaledDt, float unscaledDt) {
     const size_t n = _active.size();
     ActiveEntry* entries = _active.data();
     LaneState* lanes = _lane.data();
-    const std::uint8_t plainLane =
-        static_cast<std::uint8_t>(LaneState::kPlain + static_cast<std::uint8_t>(type));
+    LaneValues* values = _laneValues.data();
+    const std::uint8_t plainFloat =
+        static_cast<std::uint8_t>(LaneState::kPlainFloat + static_cast<std::uint8_t>(type));
+    const std::uint8_t plainVector =
+        static_cast<std::uint8_t>(LaneState::kPlainVector + static_cast<std::uint8_t>(type));
     // What a plain lane tween adds: scaledDt at time scale 1, as the full update works it out.
     const double plainDt = static_cast<double>(scaledDt * 1.0f);
+    // start + change * k for every component of a lane tween that is not a float.
+    auto setVector = [](const LaneState& h, const LaneValues& v, float k) {
+        float value[4];
+        for (int c = 0; c < 4; ++c) value[c] = v.start[c] + v.change[c] * k;
+        h.set(value);
+    };
     for (size_t i = 0; i < n; ++i) {
         LaneState& h = lanes[i];
-        if (h.lane == plainLane) {
+        if (h.lane == plainFloat || h.lane == plainVector) {
             // Nothing but the step: no time scale, yoyo, link or callback to look at.
             const double to = h.fullPosition + plainDt;
             if (to < h.limit) {
@@ -160,11 +177,16 @@ void TweenManager::Update(EUpdateType type, float scaledDt, float unscaledDt) {
                 const float t = static_cast<float>((to - h.loopStart) * h.invDuration);
                 const float eased =
                     EaseFunctions::EvaluateFast(h.ease, t, entries[i].overshoot, entries[i].period);
-                h.set(h.start + h.change * (eased + h.offset));
+                if (h.lane == plainFloat) {
+                    const float value = h.start + h.change * (eased + h.offset);
+                    h.set(&value);
+                } else {
+                    setVector(h, values[i], eased + h.offset);
+                }
                 continue;
             }
             entries[i].tween->LeaveLane();
-        } else if (h.lane >= LaneState::kGeneral) {
+        } else if (h.lane == LaneState::kGeneral) {
             const ActiveEntry& e = entries[i];
             if (e.updateType != type) continue;
             if (e.hasLink && e.link.expired()) {
@@ -181,7 +203,12 @@ void TweenManager::Update(EUpdateType type, float scaledDt, float unscaledDt) {
                 const float eased = h.ease == EEase::Custom ? e.tween->EaseAt(t)
                                                             : EaseFunctions::EvaluateFast(
                                                                   h.ease, t, e.overshoot, e.period);
-                h.set(h.start + h.change * (eased + h.offset));
+                if (values[i].vector) {
+                    setVector(h, values[i], eased + h.offset);
+                } else {
+                    const float value = h.start + h.change * (eased + h.offset);
+                    h.set(&value);
+                }
                 if (e.hasOnUpdate && !e.tween->_killed) e.tween->_onUpdate();
                 continue;
             }
@@ -233,12 +260,14 @@ void TweenManager::Flush() {
         if (kept != i) {
             _active[kept] = std::move(_active[i]);
             _lane[kept] = _lane[i];
+            _laneValues[kept] = _laneValues[i];
         }
         if (inLane) _active[kept].tween->_laneSlot = static_cast<int>(kept);
         ++kept;
     }
     _active.resize(kept);
     _lane.resize(kept);
+    _laneValues.resize(kept);
     for (Tween* t : _dead) {
         // Reset now so a recycled object holds no captures of a dead owner.
         t->Reset();
@@ -270,6 +299,7 @@ void TweenManager::Clear() {
     }
     _active.clear();
     _lane.clear();
+    _laneValues.clear();
     _pending.clear();
     _dead.clear();
     _freeTweeners.clear();

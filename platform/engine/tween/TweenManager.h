@@ -1,7 +1,7 @@
 // The pool and the active list behind DOTween. Tweens are pooled objects that are never freed
 // while the game runs (Clear frees them for tests); killed ones go back to the pool at the end of
 // the update that killed them, and tweens made during an update join the active list after it,
-// so callbacks may kill or create tweens freely. Running float tweens are advanced in the lane:
+// so callbacks may kill or create tweens freely. Running tweeners are advanced in the lane:
 // a copy of what their frame needs, kept in their entry of the contiguous active list.
 #pragma once
 
@@ -82,7 +82,7 @@ public:
     float defaultPeriod = EaseFunctions::kDefaultPeriod;
 
 private:
-    // One tween of the active list, in two parallel arrays. For a running float tweener playing
+    // One tween of the active list, in parallel arrays. For a running tweener (not a path) playing
     // forward inside a loop ("in the lane") they also hold everything its frame reads, so that
     // frame is a pass over contiguous memory with one call to the setter, without loading the
     // tween object or calling through std::function. The tween itself then holds a stale
@@ -92,15 +92,22 @@ private:
         double loopStart = 0;     // start of the current loop, loops included
         double limit = 0;         // a step reaching this goes through the full update
         double invDuration = 0;
-        FloatSetter set;
-        float start = 0, change = 0;
-        float offset = 0;  // incremental loops: the loops already done
+        ValueSetter set;
+        float start = 0, change = 0;  // a float's; other kinds keep theirs in LaneValues
+        float offset = 0;             // incremental loops: the loops already done
         EEase ease = EEase::Linear;
-        // kOffLane; kPlain + update type for a tween at time scale 1 on scaled time with nothing
-        // else to do; kGeneral for any other lane tween (yoyo, custom ease, link, OnUpdate...).
+        // kOffLane; kPlainFloat + update type for a float tween at time scale 1 on scaled time
+        // with nothing else to do, kPlainVector + update type for such a tween of any other kind;
+        // kGeneral for any other lane tween (yoyo, custom ease, link, OnUpdate...).
         std::uint8_t lane = 0;
 
-        static constexpr std::uint8_t kOffLane = 0, kPlain = 1, kGeneral = 4;
+        static constexpr std::uint8_t kOffLane = 0, kPlainFloat = 1, kPlainVector = 5, kGeneral = 9;
+    };
+    // Start and change of every component, for lane tweens that are not floats.
+    struct LaneValues {
+        float start[4] = {0, 0, 0, 0};
+        float change[4] = {0, 0, 0, 0};
+        bool vector = false;  // not a float: these are the values to use
     };
     struct ActiveEntry {
         Tween* tween = nullptr;
@@ -123,6 +130,7 @@ private:
     void AddActive(Tween* tween) {
         _active.emplace_back().tween = tween;
         _lane.emplace_back();
+        _laneValues.emplace_back();
     }
     // At a safe point (no update running): adds queued tweens, drops dead and nested ones from
     // the active list and returns the dead to the pool.
@@ -133,7 +141,8 @@ private:
     std::vector<Tweener*> _freeTweeners;
     std::vector<Sequence*> _freeSequences;
     std::vector<ActiveEntry> _active;
-    std::vector<LaneState> _lane;  // beside _active, index for index
+    std::vector<LaneState> _lane;         // beside _active, index for index
+    std::vector<LaneValues> _laneValues;  // the same
     std::vector<Tween*> _pending;
     std::vector<Tween*> _dead;
     int _iterating = 0;

@@ -59,29 +59,7 @@ TweenValue Tweener::ReadValue() const {
 }
 
 void Tweener::WriteValue(const TweenValue& value) {
-    // The hot path: a switch rather than std::visit keeps the per-frame cost to one call.
-    switch (_access.index()) {
-        case 1:
-            if (_floatSet) _floatSet(value.v[0]);
-            break;
-        case 2:
-            if (auto& a = *std::get_if<2>(&_access); a.set) a.set(TweenValues::Unpack<int>(value));
-            break;
-        case 3:
-            if (auto& a = *std::get_if<3>(&_access); a.set)
-                a.set(TweenValues::Unpack<Vector2>(value));
-            break;
-        case 4:
-            if (auto& a = *std::get_if<4>(&_access); a.set)
-                a.set(TweenValues::Unpack<Vector3>(value));
-            break;
-        case 5:
-            if (auto& a = *std::get_if<5>(&_access); a.set)
-                a.set(TweenValues::Unpack<Color>(value));
-            break;
-        default:
-            break;
-    }
+    if (_set) _set(value.v);
 }
 
 bool Tweener::CanTakeFrom(ETweenValue kind) const {
@@ -161,11 +139,8 @@ bool Tweener::Startup() {
     if (_kind == ETweenValue::Rotation && _rotateMode == ERotateMode::Fast) {
         for (int i = 0; i < 3; ++i) _change.v[i] = Mathf::DeltaAngle(_start.v[i], _end.v[i]);
     }
-    if (_kind == ETweenValue::Float) {
-        _floatStart = _start.v[0];
-        _floatChange = _change.v[0];
-        _fastFloat = _duration > 0 && static_cast<bool>(_floatSet);
-    }
+    // Inside a loop every kind but paths is start + change * progress, which the lane computes.
+    _laneReady = _duration > 0 && static_cast<bool>(_set);
     return true;
 }
 

@@ -69,6 +69,18 @@ TweenValue Pack(const T& value) {
     return out;
 }
 
+// Unpacks a setter's value from the components (see ValueSetter).
+template <class T>
+struct Unpacker {
+    T operator()(const float* v) const {
+        if constexpr (std::is_same_v<T, float>) return v[0];
+        if constexpr (std::is_same_v<T, int>) return static_cast<int>(std::lround(v[0]));
+        if constexpr (std::is_same_v<T, Vector2>) return {v[0], v[1]};
+        if constexpr (std::is_same_v<T, Vector3>) return {v[0], v[1], v[2]};
+        if constexpr (std::is_same_v<T, Color>) return {v[0], v[1], v[2], v[3]};
+    }
+};
+
 template <class T>
 T Unpack(const TweenValue& in) {
     if constexpr (std::is_same_v<T, float>) return in.v[0];
@@ -116,27 +128,20 @@ protected:
     void Reset() override;
 
 private:
+    // The getter, by value type; the setter of every kind lives in Tween::_set (ValueSetter).
     template <class T>
     struct Access {
         std::function<T()> get;
-        std::function<void(T)> set;
     };
     using AccessVariant = std::variant<std::monostate, Access<float>, Access<int>, Access<Vector2>,
                                        Access<Vector3>, Access<Color>>;
 
-    // Float tweeners keep their setter in Tween::_floatSet (see FloatSetter), so it takes the
-    // setter as given; the other kinds wrap theirs in a std::function.
     template <class T, class Set>
     void Setup(ETweenValue kind, std::function<T()> get, Set&& set, const TweenValue& end,
                float duration) {
         _kind = kind;
-        if constexpr (std::is_same_v<T, float>) {
-            SetFloatSetter(std::forward<Set>(set));
-            _access.template emplace<Access<T>>(Access<T>{std::move(get), nullptr});
-        } else {
-            _access.template emplace<Access<T>>(
-                Access<T>{std::move(get), std::function<void(T)>(std::forward<Set>(set))});
-        }
+        SetValueSetter(std::forward<Set>(set), TweenValues::Unpacker<T>{});
+        _access.template emplace<Access<T>>(Access<T>{std::move(get)});
         _end = end;
         _duration = duration > 0 ? duration : 0;
     }
