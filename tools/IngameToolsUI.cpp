@@ -23,6 +23,7 @@
 #include "tools/TabBarLayout.h"
 #include "tools/TabItem.h"
 #include "tools/TabManager.h"
+#include "tools/ToolsLayout.h"
 #include "tools/TopItem.h"
 #include "tools/ToppingCellView.h"
 #include "tools/ToppingFuncManager.h"
@@ -31,6 +32,7 @@
 #include "tools/candle/CandleCellView.h"
 #include "tools/candle/CandleFuncManager.h"
 #include "tools/candle/CandleScrollManager.h"
+#include "tools/color/ColorRowBuilder.h"
 
 namespace Game {
 
@@ -51,6 +53,7 @@ constexpr float kPanelMargin = 18;    // between the panels and the screen edges
 constexpr float kListPadding = 26;    // inside the panel
 constexpr Vector2 kCellInset{14, 8};  // between neighbouring cells
 constexpr Vector2 kAgePanelSize{640, 300};
+constexpr float kDrawColorsInset = 14;  // above the drawing panel's colour block
 // The candle list shows one row at a time, just above the bar; the age panel stands above it.
 constexpr float kCandlePanelHeight = CandleScrollManager::kRowHeight + 2 * kListPadding;
 constexpr float kAgeDigitScale = 0.55f;  // of the digit pictures' natural size
@@ -81,43 +84,6 @@ const TabEntry kTabs[] = {
     {"art/ui/icon_text.png", EIngameState::Text},
     {"art/ui/icon_background.png", EIngameState::Background},
 };
-
-SceneObject& MakeRect(const std::string& name, Node* parent, Vector2 anchorMin, Vector2 anchorMax,
-                      Vector2 pivot, Vector2 anchoredPosition, Vector2 sizeDelta) {
-    SceneObject& object = SceneObject::CreateUI(name, parent);
-    RectNode* r = object.GetRectNode();
-    r->SetAnchors(anchorMin, anchorMax);
-    r->SetPivot(pivot);
-    r->SetSizeDelta(sizeDelta);
-    r->SetAnchoredPosition(anchoredPosition);
-    return object;
-}
-
-// A rectangle that fills its parent, inset by `inset` on every side.
-SceneObject& MakeFill(const std::string& name, Node* parent, Vector2 inset = {0, 0}) {
-    return MakeRect(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
-                    {-2 * inset.x, -2 * inset.y});
-}
-
-Image& AddImage(SceneObject& object, const std::string& sprite, Color color, bool sliced = false,
-                bool raycastTarget = true) {
-    auto& image = object.AddComponent<Image>();
-    if (!sprite.empty()) image.SetSprite(sprite);
-    image.SetColor(color);
-    if (sliced) image.SetType(Platform::EImageType::Sliced);
-    image.SetRaycastTarget(raycastTarget);
-    return image;
-}
-
-// A centred icon of at most `size`, keeping the picture's proportions; it never takes hits, so
-// the press goes to the control under it.
-Image& AddIcon(Node* parent, const std::string& sprite, Vector2 size) {
-    SceneObject& icon =
-        MakeRect("Icon", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
-    Image& image = AddImage(icon, sprite, {1, 1, 1, 1}, false, false);
-    image.SetPreserveAspect(true);
-    return image;
-}
 
 // One cell: a white card holding the fitted picture and, at its top right, the ad badge.
 ToppingRowCellView& BuildCell(Node* row, int index, int count) {
@@ -229,13 +195,17 @@ void BuildStepButton(Node* parent, const std::string& name, const std::string& i
 SceneObject& BuildDrawPanel(Node* parent) {
     SceneObject& panel = BuildPanel(kDrawPanelName, parent);
     auto& drawSlider = panel.AddComponent<DrawSlider>();
-    BuildStepButton(&panel.GetNode(), "Minus", "art/ui/icon_minus.png", {0, 0.5f}, {110, 0},
+    // The colours (with the eraser) across the top, the size slider along the bottom.
+    SceneObject& colours = MakeRect("Colors", &panel.GetNode(), {0, 1}, {1, 1}, {0.5f, 1},
+                                    {0, -kDrawColorsInset}, {0, 0});
+    BuildColorRow(colours, EIngameState::Draw, true);
+    BuildStepButton(&panel.GetNode(), "Minus", "art/ui/icon_minus.png", {0, 0}, {110, 92},
                     drawSlider, -0.1f);
-    BuildStepButton(&panel.GetNode(), "Plus", "art/ui/icon_plus.png", {1, 0.5f}, {-110, 0},
+    BuildStepButton(&panel.GetNode(), "Plus", "art/ui/icon_plus.png", {1, 0}, {-110, 92},
                     drawSlider, 0.1f);
     // The track spans the panel between the step buttons; it is tall enough to take a finger.
-    SceneObject& track = MakeRect("Slider", &panel.GetNode(), {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f},
-                                  {0, 0}, {-440, 130});
+    SceneObject& track =
+        MakeRect("Slider", &panel.GetNode(), {0, 0}, {1, 0}, {0.5f, 0.5f}, {0, 92}, {-440, 130});
     AddImage(track, "", {1, 1, 1, 0});
     SceneObject& groove =
         MakeRect("Groove", &track.GetNode(), {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 36});

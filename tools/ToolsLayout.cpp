@@ -1,0 +1,51 @@
+// The panels' small builders.
+#include "tools/ToolsLayout.h"
+
+#include "platform/engine/RectNode.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/screen/Image.h"
+
+namespace Game {
+
+using Platform::Color;
+using Platform::Image;
+using Platform::Node;
+using Platform::RectNode;
+using Platform::SceneObject;
+using Platform::Vector2;
+
+SceneObject& MakeRect(const std::string& name, Node* parent, Vector2 anchorMin, Vector2 anchorMax,
+                      Vector2 pivot, Vector2 anchoredPosition, Vector2 sizeDelta) {
+    SceneObject& object = SceneObject::CreateUI(name, parent);
+    RectNode* r = object.GetRectNode();
+    r->SetAnchors(anchorMin, anchorMax);
+    r->SetPivot(pivot);
+    r->SetSizeDelta(sizeDelta);
+    r->SetAnchoredPosition(anchoredPosition);
+    return object;
+}
+
+SceneObject& MakeFill(const std::string& name, Node* parent, Vector2 inset) {
+    return MakeRect(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
+                    {-2 * inset.x, -2 * inset.y});
+}
+
+Image& AddImage(SceneObject& object, const std::string& sprite, Color color, bool sliced,
+                bool raycastTarget) {
+    auto& image = object.AddComponent<Image>();
+    if (!sprite.empty()) image.SetSprite(sprite);
+    image.SetColor(color);
+    if (sliced) image.SetType(Platform::EImageType::Sliced);
+    image.SetRaycastTarget(raycastTarget);
+    return image;
+}
+
+Image& AddIcon(Node* parent, const std::string& sprite, Vector2 size) {
+    SceneObject& icon =
+        MakeRect("Icon", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
+    Image& image = AddImage(icon, sprite, {1, 1, 1, 1}, false, false);
+    image.SetPreserveAspect(true);
+    return image;
+}
+
+}  // namespace Game

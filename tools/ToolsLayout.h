@@ -1,0 +1,32 @@
+// The small builders every tool panel is made with, in 1080x1920 reference units: rectangles by
+// anchors, fills, pictures and centred icons.
+#pragma once
+
+#include <string>
+
+#include "platform/Math.h"
+
+namespace Platform {
+class Image;
+class Node;
+class SceneObject;
+}  // namespace Platform
+
+namespace Game {
+
+// An interface object under `parent` with that rectangle.
+Platform::SceneObject& MakeRect(const std::string& name, Platform::Node* parent,
+                                Platform::Vector2 anchorMin, Platform::Vector2 anchorMax,
+                                Platform::Vector2 pivot, Platform::Vector2 anchoredPosition,
+                                Platform::Vector2 sizeDelta);
+// A rectangle that fills its parent, inset by `inset` on every side.
+Platform::SceneObject& MakeFill(const std::string& name, Platform::Node* parent,
+                                Platform::Vector2 inset = {0, 0});
+// A picture on `object` (none when `sprite` is empty), tinted `color`.
+Platform::Image& AddImage(Platform::SceneObject& object, const std::string& sprite,
+                          Platform::Color color, bool sliced = false, bool raycastTarget = true);
+// A centred icon of at most `size`, keeping the picture's proportions; it never takes hits, so
+// the press goes to the control under it.
+Platform::Image& AddIcon(Platform::Node* parent, const std::string& sprite, Platform::Vector2 size);
+
+}  // namespace Game
