@@ -81,11 +81,12 @@ Autoplay& Autoplay::Begin(bool blowByMicrophone, int cakeId) {
 }
 
 void Autoplay::Start() {
+    Platform::Ref<Autoplay> self(this);
     _exportConnection =
-        Platform::Capture::ExportSuccess().Connect([this](int, const std::string& path) {
-            if (!_ended && Game::CapturedCakes::IsRequested(path)) {
-                _picture = path;
-                End();
+        Platform::Capture::ExportSuccess().Connect([self](int, const std::string& path) {
+            if (self && !self->_ended && Game::CapturedCakes::IsRequested(path)) {
+                self->_picture = path;
+                self->End();
             }
         });
     StartRoutine(Play());

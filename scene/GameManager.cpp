@@ -48,8 +48,13 @@ void GameManager::Start() {
     // One frame's duration: the first frame's listeners have all registered when it fires.
     Invoke([this] { Construct(); }, Platform::Time::DeltaTime(), "Construct");
     Invoke([this] { HideLoading(); }, kHideLoadingDelay, "HideLoading");
-    _exportConnection = Platform::Capture::ExportSuccess().Connect(
-        [this](int job, const std::string& path) { OnResolutionExportSuccessDelegate(job, path); });
+    // Held by a handle, not `this`: the notification is process-wide and an engine torn down
+    // without its hooks never disconnects it.
+    Platform::Ref<GameManager> self(this);
+    _exportConnection =
+        Platform::Capture::ExportSuccess().Connect([self](int job, const std::string& path) {
+            if (self) self->OnResolutionExportSuccessDelegate(job, path);
+        });
     HandleFireBase::LogEventWithParameter(Consts::start_level, {});
     if (FirebaseRemoteData::ON_OFF_INTERNET_CHECKING()) InvokeInternet();
 }

@@ -4,12 +4,14 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "analytics/AppSettings.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/RectNode.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/particles/ParticlePresets.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/screen/Camera.h"
 #include "platform/engine/screen/Canvas.h"
@@ -19,6 +21,7 @@
 #include "scene/AgeManager.h"
 #include "scene/CameraManager.h"
 #include "scene/CanvasSplash.h"
+#include "scene/CelebrationFireworks.h"
 #include "scene/GButton.h"
 #include "scene/GLight.h"
 #include "scene/GameManager.h"
@@ -129,6 +132,23 @@ void BuildAgeCandles(GameManager& gm) {
                                std::to_string(blower.settings.minLevel));
 }
 
+// Three shells above the cake, left, right and middle, each in two of the pastel colours.
+void BuildFireworks() {
+    SceneObject& object = SceneObject::Create("Fireworks");
+    auto& fireworks = object.AddComponent<CelebrationFireworks>();
+    const Vector3 spots[] = {{-2.6f, 6.6f, 0}, {2.7f, 6.9f, 0}, {0.1f, 7.8f, 0}};
+    const std::vector<Platform::Color> colours[] = {
+        {{1.0f, 0.62f, 0.74f, 1}, {1.0f, 0.9f, 0.5f, 1}},
+        {{0.6f, 0.82f, 1.0f, 1}, {0.8f, 0.7f, 1.0f, 1}},
+        {{0.6f, 0.92f, 0.7f, 1}, {1.0f, 0.75f, 0.55f, 1}}};
+    for (int i = 0; i < 3; ++i) {
+        SceneObject& shell = SceneObject::Create("Shell" + std::to_string(i), &object.GetNode());
+        shell.GetNode().SetLocalPosition(spots[i]);
+        fireworks.shells.emplace_back(&Platform::ParticlePresets::Add(
+            shell, Platform::ParticlePresets::Firework(colours[i]), 0, kFireworksOrder));
+    }
+}
+
 void BuildSplash(GameManager& gm) {
     SceneObject& canvasObject = SceneObject::CreateUI("CanvasSplash");
     auto& canvas = canvasObject.AddComponent<Platform::Canvas>();
@@ -195,6 +215,7 @@ void BuildCelebrationArea(GameManager& gm, Platform::Camera& camera,
     gm.cameraManager = &cameraManager;
     BuildLighter(gm);
     BuildAgeCandles(gm);
+    BuildFireworks();
     BuildSplash(gm);
     BuildCapture(gm, camera);
 }

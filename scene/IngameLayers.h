@@ -27,6 +27,7 @@ inline constexpr int kAgeCandleOrder = kOverlayOrder - 1000;
 inline constexpr int kFlameOrder = kAgeCandleOrder + 10;
 inline constexpr int kSmokeOrder = kAgeCandleOrder + 20;
 inline constexpr int kLighterOrder = kOverlayOrder - 500;
+inline constexpr int kFireworksOrder = kOverlayOrder - 400;
 
 // Canvas drawing orders: the tools and buttons, then the popups above them.
 inline constexpr int kCanvasUIOrder = 10;

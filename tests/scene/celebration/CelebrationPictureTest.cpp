@@ -55,12 +55,14 @@ TEST_F(CelebrationPictureTest, LighterFlamesSmokeAndFlashAreDrawn) {
     game.RunFor(0.3);
     Frame("celebration-4-smoke.png");
     TapFlame(RightFlame());
-    game.RunFor(1.0 + 0.3);
-    Platform::PixelImage white = Frame("celebration-5-flash.png");
+    game.RunFor(0.6);
+    Frame("celebration-5-fireworks.png");
+    game.RunFor(0.4 + 0.3);
+    Platform::PixelImage white = Frame("celebration-6-flash.png");
     Platform::Color middle = ColorAt(white, {270, 480});
     EXPECT_GT(middle.r + middle.g + middle.b, 2.9f) << "the screen is white at the capture";
     game.RunFor(1.0);
-    Frame("celebration-6-finished.png");
+    Frame("celebration-7-finished.png");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/tween/DOTween.h"
 #include "scene/CameraManager.h"
+#include "scene/CelebrationFireworks.h"
 #include "tests/scene/celebration/CelebrationFixture.h"
 
 namespace Testing {
@@ -316,6 +317,9 @@ TEST_F(CelebrationTest, TheSecondFlameBlownOutFinishesAndCapturesASecondLater) {
     EXPECT_EQ(Platform::Audio::PlayCount("fireworks"), 1);
     EXPECT_EQ(Platform::Audio::PlayCount("hbbd"), 1);
     game.RunFor(0.9);
+    auto* fireworks = FindComponent<Game::CelebrationFireworks>();
+    ASSERT_NE(fireworks, nullptr);
+    EXPECT_EQ(fireworks->Bursts(), 3) << "every shell burst before the picture";
     EXPECT_EQ(Platform::Audio::PlayCount("camera"), cameraSounds);
     game.RunFor(0.15);
     EXPECT_EQ(Platform::Audio::PlayCount("camera"), cameraSounds + 1);
