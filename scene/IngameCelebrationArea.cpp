@@ -84,7 +84,7 @@ GLight& BuildFlame(Node* parent, const std::string& name, Platform::Ref<GButton>
     smoke.GetNode().SetLocalPosition({0, 0.45f, 0});
     smoke.GetNode().SetLocalScale({1.1f, 1.1f, 1});
     auto& puff = smoke.AddComponent<SmokePuff>();
-    puff.spriteRenderer = &AddSprite(smoke, "art/fx/smoke.png", kSmokeOrder);
+    puff.puffs = &Platform::ParticlePresets::Add(smoke, SmokePuff::Settings(), 0, kSmokeOrder);
     smoke.SetActive(false);
     light.smoke = &smoke;
     SceneObject& buttonObject = SceneObject::Create(name + "Button", &flameObject.GetNode());

@@ -7,6 +7,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Templates.h"
+#include "platform/engine/particles/ParticlePresets.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/screen/SpriteRenderer.h"
 #include "platform/engine/screen/Text.h"
@@ -82,7 +83,7 @@ SceneObject& BuildCandleItem(Node* parent) {
     smoke.GetNode().SetLocalPosition({0, 0.45f * kCandleFlameScale, 0});
     smoke.GetNode().SetLocalScale({kCandleFlameScale, kCandleFlameScale, 1});
     auto& puff = smoke.AddComponent<SmokePuff>();
-    puff.spriteRenderer = &AddSprite(smoke, "art/fx/smoke.png", kSmokeOrder);
+    puff.puffs = &Platform::ParticlePresets::Add(smoke, SmokePuff::Settings(), 0, kSmokeOrder);
     smoke.SetActive(false);
     light.smoke = &smoke;
     // The candle's touch button, over the candle on the item layer.
@@ -108,6 +109,11 @@ SceneObject& BuildSparkle(Node* parent) {
     SceneObject& root = SceneObject::Create(kSparkleTemplate, parent);
     auto& sparkle = root.AddComponent<PlacementSparkle>();
     sparkle.spriteRenderer = &AddSprite(root, "art/fx/sparkle.png", kSparkleOrder);
+    // The stars fly out in the world, unscaled by the pop, just above the sparkle itself.
+    SceneObject& stars = SceneObject::Create("Stars", parent);
+    stars.GetNode().SetParent(&root.GetNode(), false);
+    sparkle.sparks = &Platform::ParticlePresets::Add(stars, Platform::ParticlePresets::Sparkle(), 0,
+                                                     kSparkleOrder + 1);
     return root;
 }
 

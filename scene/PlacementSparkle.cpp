@@ -1,7 +1,8 @@
-// The placement sparkle: a pop with a turn and a fade, then back to the pool.
+// The placement sparkle: a pop with a turn and a fade and a burst of stars, then back to the pool.
 #include "scene/PlacementSparkle.h"
 
 #include "platform/engine/Node.h"
+#include "platform/engine/particles/ParticleSystem.h"
 #include "platform/engine/screen/SpriteRenderer.h"
 #include "platform/engine/tween/TweenShortcuts.h"
 #include "scene/PoolManager.h"
@@ -31,6 +32,10 @@ void PlacementSparkle::OnEnable() {
     }
     seq->SetLink(GetObject().LifeToken());
     _sequence = seq;
+    if (Platform::ParticleSystem* p = sparks.Get()) {
+        p->Stop(true);
+        p->Play();
+    }
     // A timer rather than the sequence's completion: returning to the pool deactivates this
     // object, which kills the sequence, and a tween should not be killed from its own callback.
     Invoke([this] { PoolManager::Despawn(&GetObject()); }, kDuration);

@@ -1,5 +1,5 @@
-// The short sparkle played where an item is placed: it pops and fades on every hand-out from the
-// scene pool, then returns itself to the pool.
+// The short sparkle played where an item is placed: it pops and fades, throwing out a burst of
+// little stars, on every hand-out from the scene pool, then returns itself to the pool.
 #pragma once
 
 #include "platform/engine/Component.h"
@@ -7,8 +7,9 @@
 #include "platform/engine/tween/TweenRef.h"
 
 namespace Platform {
+class ParticleSystem;
 class SpriteRenderer;
-}
+}  // namespace Platform
 
 namespace Game {
 
@@ -18,6 +19,7 @@ public:
     static constexpr float kDuration = 0.45f;
 
     Platform::Ref<Platform::SpriteRenderer> spriteRenderer;  // template data
+    Platform::Ref<Platform::ParticleSystem> sparks;          // template data
 
 protected:
     void OnEnable() override;

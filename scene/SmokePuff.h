@@ -1,15 +1,14 @@
-// The smoke left by a flame that has been blown out: each time it is shown it rises from where it
-// stands, grows and fades away over kDuration, then hides itself.
+// The smoke left by a flame that has been blown out: each time it is shown, soft grey puffs rise
+// from the wick, grow and fade away within kDuration, then it hides itself.
 #pragma once
 
-#include "platform/Math.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
-#include "platform/engine/tween/TweenRef.h"
 
 namespace Platform {
-class SpriteRenderer;
-}
+class ParticleSystem;
+struct ParticleSettings;
+}  // namespace Platform
 
 namespace Game {
 
@@ -17,20 +16,18 @@ class SmokePuff : public Platform::Component {
 public:
     static constexpr const char* FullTypeName = "Game.SmokePuff";
     static constexpr float kDuration = 1.4f;
-    static constexpr float kRise = 1.2f;  // world units, upwards
+    static constexpr float kRise = 1.2f;  // world units, upwards, that the puffs climb
 
     // Scene data.
-    Platform::Ref<Platform::SpriteRenderer> spriteRenderer;
+    Platform::Ref<Platform::ParticleSystem> puffs;
+
+    // The emitter settings the scene gives `puffs`: the smoke preset, timed to be gone within
+    // kDuration and to climb about kRise.
+    static Platform::ParticleSettings Settings();
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    Platform::Vector3 _home;
-    Platform::Vector3 _homeScale{1, 1, 1};
-    Platform::TweenRef<> _puff;
 };
 
 }  // namespace Game

@@ -180,6 +180,26 @@ TEST_F(ParticlesTest, LocalParticlesFollowTheEmitterAndWorldOnesStayBehind) {
     }
 }
 
+TEST_F(ParticlesTest, ScaleWithNodeSizesParticlesByTheEmittersWorldScale) {
+    for (bool scaled : {false, true}) {
+        ParticleSettings s = Plain();
+        s.startSpeed = 0;
+        s.startSize = 0.5f;
+        s.scaleWithNode = scaled;
+        SceneObject& parent = SceneObject::Create("Template");
+        parent.GetNode().SetLocalScale({4, 4, 1});
+        SceneObject& o = SceneObject::Create("Emitter", &parent.GetNode());
+        ParticleSystem& p = ParticlePresets::Add(o, s, 0, 0);
+        p.Emit(1);
+        Mesh mesh;
+        Rect bounds;
+        p.PopulateWorldMesh(mesh, bounds);
+        ASSERT_EQ(mesh.vertices.size(), 4u);
+        float width = mesh.vertices[2].position.x - mesh.vertices[0].position.x;
+        EXPECT_NEAR(width, scaled ? 2.0f : 0.5f, 1e-4);
+    }
+}
+
 TEST_F(ParticlesTest, SystemsDrawAmongTheSpritesInTheirOrderAndAPlayingOneRunsOnTheFrames) {
     SceneObject& cam = SceneObject::Create("Camera");
     cam.GetNode().SetLocalPosition({0, 0, -10});

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/particles/ParticleSystem.h"
 #include "platform/engine/screen/Camera.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/sdl/Display.h"
@@ -142,6 +143,32 @@ TEST_F(ToolsPictureTest, TenToppingsDraggedOntoTheCakeAreDrawnWhereTheyWerePut) 
                     most, Distance(ColorAt(picture, {p.x + float(dx), p.y + float(dy)}), icing));
         EXPECT_GT(most, 0.3f) << "topping " << i << " is not drawn at its spot";
     }
+}
+
+// Placing a topping throws out a burst of little stars around it, drawn over the cake, which are
+// all gone with the sparkle itself once it has gone back to the pool.
+TEST_F(ToolsPictureTest, PlacingAToppingThrowsOutStarsThatAreGoneWithTheSparkle) {
+    DoneAllTabSteps();
+    LoadIngame();
+    TapTab(1);
+    game.Step(30);
+    TapCell(0, 0);
+    game.Step(9);  // mid-sparkle
+
+    auto live = [] {
+        int n = 0;
+        for (auto* p :
+             Platform::Engine::Current().GetWorld().FindObjectsOfType<Platform::ParticleSystem>())
+            n += p->ParticleCount();
+        return n;
+    };
+    EXPECT_GE(live(), 12);
+    Platform::PixelImage picture;
+    ASSERT_TRUE(display->RenderScreenToPixels(picture));
+    KeepPicture(*display, "placement-sparkle.png");
+
+    game.RunFor(0.5);
+    EXPECT_EQ(live(), 0);
 }
 
 }  // namespace

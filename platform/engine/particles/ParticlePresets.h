@@ -6,7 +6,8 @@
 //   ParticleSystem& puff = ParticlePresets::Add(wickObject, smoke, layer, order);
 //   puff.Play();   // one-shot presets do not play on their own; Play() again for another puff
 //
-// Sizes are world units for a scene whose camera shows 20 units from top to bottom.
+// Sizes are world units for a scene whose camera shows 20 units from top to bottom; set
+// scaleWithNode for an emitter inside a scaled template (see the smoke of scene/SmokePuff).
 #pragma once
 
 #include <vector>
@@ -19,7 +20,8 @@ class SceneObject;
 
 class ParticlePresets {
 public:
-    // A short pop of twinkling stars where something is placed (one-shot, 0.5 s).
+    // A short pop of twinkling stars where something is placed (one-shot; every star is gone
+    // 0.45 s after Play).
     static ParticleSettings Sparkle();
     // A grey puff drifting up from a wick that has just gone out (one-shot, about 1.5 s).
     static ParticleSettings Smoke();

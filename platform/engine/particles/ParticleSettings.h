@@ -94,6 +94,9 @@ struct ParticleSettings {
     // Where particles live once born: Local moves them with the emitter's node, World leaves them
     // where they were born.
     EParticleSpace space = EParticleSpace::World;
+    // Sizes, speeds, the birth radius and gravity are in the emitter node's units: multiplied by
+    // its world scale (x) at each birth, so an emitter inside a scaled template scales with it.
+    bool scaleWithNode = false;
 
     // The picture each particle shows (a soft dot when none).
     SpritePtr sprite;

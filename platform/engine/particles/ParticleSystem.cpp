@@ -68,10 +68,15 @@ void ParticleSystem::Emit(int count) {
     if (!_sprite) SetSettings(_settings);
     const Matrix4x4& toWorld = GetNode().LocalToWorld();
     float angle = GetNode().EulerAngles().z;
-    for (int i = 0; i < count; ++i) EmitOne(toWorld, angle);
+    float scale = NodeScale();
+    for (int i = 0; i < count; ++i) EmitOne(toWorld, angle, scale);
 }
 
-void ParticleSystem::EmitOne(const Matrix4x4& toWorld, float nodeAngle) {
+float ParticleSystem::NodeScale() const {
+    return _settings.scaleWithNode ? std::fabs(GetNode().LossyScale().x) : 1.0f;
+}
+
+void ParticleSystem::EmitOne(const Matrix4x4& toWorld, float nodeAngle, float nodeScale) {
     if (static_cast<int>(_particles.size()) >= _settings.maxParticles) return;
     const ParticleSettings& s = _settings;
     Vector2 offset;
@@ -86,14 +91,15 @@ void ParticleSystem::EmitOne(const Matrix4x4& toWorld, float nodeAngle) {
         heading = Random::Range(0.0f, 360.0f);
     }
     if (s.space == EParticleSpace::World) heading += nodeAngle;
-    float speed = Pick(s.startSpeed);
+    float speed = Pick(s.startSpeed) * nodeScale;
     Particle p;
     p.velocity = {std::cos(heading * kDeg2Rad) * speed, std::sin(heading * kDeg2Rad) * speed};
     p.position =
         s.space == EParticleSpace::World ? Vector2(toWorld.MultiplyPoint(Vector3(offset))) : offset;
     p.age = 0;
     p.lifetime = std::max(0.0001f, Pick(s.startLifetime));
-    p.size = Pick(s.startSize);
+    p.size = Pick(s.startSize) * nodeScale;
+    p.scale = nodeScale;
     p.rotation = Pick(s.startRotation);
     p.angularVelocity = Pick(s.angularVelocity);
     p.color = s.startColor;
@@ -106,17 +112,17 @@ void ParticleSystem::EmitOne(const Matrix4x4& toWorld, float nodeAngle) {
 }
 
 void ParticleSystem::EmitOver(float from, float to, float dt, const Matrix4x4& toWorld,
-                              float nodeAngle) {
+                              float nodeAngle, float nodeScale) {
     if (!_emitting) return;
     _rateCarry += _settings.rateOverTime * dt;
     int byRate = static_cast<int>(_rateCarry);
     _rateCarry -= static_cast<float>(byRate);
-    for (int i = 0; i < byRate; ++i) EmitOne(toWorld, nodeAngle);
+    for (int i = 0; i < byRate; ++i) EmitOne(toWorld, nodeAngle, nodeScale);
     for (const ParticleBurst& b : _settings.bursts)
         for (int k = 0; k < std::max(1, b.cycles); ++k) {
             float at = b.time + static_cast<float>(k) * b.interval;
             if (at >= from && at < to)
-                for (int i = 0; i < b.count; ++i) EmitOne(toWorld, nodeAngle);
+                for (int i = 0; i < b.count; ++i) EmitOne(toWorld, nodeAngle, nodeScale);
         }
 }
 
@@ -133,7 +139,7 @@ void ParticleSystem::Simulate(float dt) {
             _particles.pop_back();
             continue;
         }
-        p.velocity.y -= s.gravity * dt;
+        p.velocity.y -= s.gravity * p.scale * dt;
         p.velocity = p.velocity * keep;
         p.position += p.velocity * dt;
         p.rotation += p.angularVelocity * dt;
@@ -149,11 +155,12 @@ void ParticleSystem::Simulate(float dt) {
     }
     const Matrix4x4& toWorld = GetNode().LocalToWorld();
     float nodeAngle = GetNode().EulerAngles().z;
+    float nodeScale = NodeScale();
     // A long step may cross several cycle ends; each cycle gets its share.
     while (dt > 0 && !_cycleDone) {
         float room = s.duration - _cycleTime;
         float part = std::min(dt, room);
-        EmitOver(_cycleTime, _cycleTime + part, part, toWorld, nodeAngle);
+        EmitOver(_cycleTime, _cycleTime + part, part, toWorld, nodeAngle, nodeScale);
         _cycleTime += part;
         dt -= part;
         if (_cycleTime >= s.duration - 1e-6f) {

@@ -57,12 +57,15 @@ private:
         Vector2 velocity;
         float age, lifetime;
         float size, rotation, angularVelocity;
+        float scale;  // the node's scale at birth (1 unless scaleWithNode)
         Color color;
     };
 
-    void EmitOne(const Matrix4x4& toWorld, float nodeAngle);
+    void EmitOne(const Matrix4x4& toWorld, float nodeAngle, float nodeScale);
     // Emission by rate and bursts over [from, to) of one cycle.
-    void EmitOver(float from, float to, float dt, const Matrix4x4& toWorld, float nodeAngle);
+    void EmitOver(float from, float to, float dt, const Matrix4x4& toWorld, float nodeAngle,
+                  float nodeScale);
+    float NodeScale() const;
 
     ParticleSettings _settings;
     SpritePtr _sprite;
