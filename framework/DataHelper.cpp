@@ -110,6 +110,11 @@ std::optional<std::string> DataHelper::ReadFile(const std::string& filePath) {
                           : "using defaults (it could not be kept aside: " +
                                 std::string(std::strerror(errno)) + ")";
     }
+    if (read.refusal == Platform::EFileRefusal::NotAFile && read.reason == "it is a folder") {
+        // No save can replace a folder: this line says so, and the failing saves stay quiet.
+        consequence += "; nothing is saved while the folder is there";
+        FailingWrites().insert(path);
+    }
     Platform::Log::Warning(
         Platform::FileReader::Describe(read, path, Platform::EFileKind::SavedBlock, consequence));
     return std::nullopt;

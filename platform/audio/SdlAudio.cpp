@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/FileReader.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 
@@ -132,9 +133,17 @@ void SdlAudio::AttachToEngine() {
 
 bool SdlAudio::LoadClip(const std::string& path, Clip& out) const {
     out.file = std::filesystem::path(path).filename().string();
-    if (!Files::Exists(path)) return false;
+    FileRead read = FileReader::Read(path, EFileKind::Sound);
+    if (!read) {
+        if (read.refusal != EFileRefusal::Missing)
+            Log::Warning(FileReader::Describe(read, path, EFileKind::Sound, "it stays silent"));
+        return false;
+    }
+    auto memory = [&read] {
+        return SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size()));
+    };
     if (_mode == EAudioMode::Device) {
-        out.chunk = Mix_LoadWAV(path.c_str());
+        out.chunk = Mix_LoadWAV_RW(memory(), 1);
         if (!out.chunk) {
             Log::Warning("audio: cannot read " + path + " (" + Mix_GetError() + ")");
             return false;
@@ -149,7 +158,7 @@ bool SdlAudio::LoadClip(const std::string& path, Clip& out) const {
     SDL_AudioSpec spec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV_RW(memory(), 1, &spec, &buffer, &length)) {
         Log::Warning("audio: cannot read " + path + " (" + SDL_GetError() + ")");
         return false;
     }

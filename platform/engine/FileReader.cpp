@@ -168,6 +168,8 @@ size_t FileReader::SizeLimit(EFileKind kind) {
             return 1 * MiB;
         case EFileKind::Recording:
             return 64 * MiB;
+        case EFileKind::Sound:
+            return 16 * MiB;
     }
     return 1 * MiB;
 }
@@ -196,6 +198,8 @@ const char* FileReader::KindName(EFileKind kind) {
             return "schedule file";
         case EFileKind::Recording:
             return "recording";
+        case EFileKind::Sound:
+            return "sound";
     }
     return "file";
 }

@@ -20,10 +20,11 @@ enum class EFileKind {
     Settings,      // settings.json:                   256 KiB
     Catalogue,     // catalogue and singleton assets:  4 MiB
     Asset,         // other JSON assets:               4 MiB
-    Picture,       // PNG pictures:                    64 MiB
+    Picture,       // PNG and JPEG pictures, art too:  64 MiB
     Composition,   // a saved cake composition:        4 MiB
     Schedule,      // a notification schedule:         1 MiB
     Recording,     // a WAV file fed to the microphone: 64 MiB
+    Sound,         // a sound asset (WAV):             16 MiB
 };
 
 enum class EFileRefusal {

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/engine/FileReader.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/screen/Sprite.h"
@@ -107,7 +108,13 @@ SdlRenderer::Slot SdlRenderer::FileTexture(std::uint32_t file) {
     }
     if (file >= fileTextures.size()) fileTextures.resize(file + 1);
     std::string full = Files::AssetPath(TextureFiles::Path(file));
-    SDL_Surface* loaded = IMG_Load(full.c_str());
+    FileRead read = FileReader::Read(full, EFileKind::Picture);
+    if (!read && read.refusal != EFileRefusal::Missing)
+        Log::Warning(FileReader::Describe(read, full, EFileKind::Picture, "drawing a placeholder"));
+    SDL_Surface* loaded =
+        read ? IMG_Load_RW(
+                   SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size())), 1)
+             : nullptr;
     SDL_Surface* surface =
         loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (loaded) SDL_FreeSurface(loaded);

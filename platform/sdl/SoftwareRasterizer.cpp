@@ -12,6 +12,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "platform/engine/FileReader.h"
+
 namespace Platform::Sdl {
 
 namespace {
@@ -70,7 +72,12 @@ std::vector<std::string> SoftwareRasterizer::TakeProblems() {
 const PixelImage* SoftwareRasterizer::FilePicture(const std::string& full) {
     if (auto it = files.find(full); it != files.end()) return it->second.get();
     // SDL_image works on surfaces only, which any thread may use.
-    SDL_Surface* loaded = IMG_Load(full.c_str());
+    FileRead read = FileReader::Read(full, EFileKind::Picture);
+    if (!read) SDL_SetError("%s", read.reason.c_str());
+    SDL_Surface* loaded =
+        read ? IMG_Load_RW(
+                   SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size())), 1)
+             : nullptr;
     SDL_Surface* rgba =
         loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (loaded) SDL_FreeSurface(loaded);
