@@ -9,8 +9,13 @@
 #include "data/GameConfigSO.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/screen/Canvas.h"
+#include "platform/engine/screen/Image.h"
+#include "platform/engine/screen/Sprite.h"
 #include "platform/engine/tween/DOTween.h"
 #include "scene/CameraManager.h"
+#include "scene/CandleItem.h"
+#include "scene/CanvasSplash.h"
 #include "scene/CelebrationFireworks.h"
 #include "tests/scene/celebration/CelebrationFixture.h"
 
@@ -199,6 +204,43 @@ TEST_F(CelebrationTest, GButtonWithoutCallbacksIgnoresPresses) {
     button.OnDown();
     button.OnUp();
     EXPECT_EQ(downs, 1);
+}
+
+TEST_F(CelebrationTest, AFlashWithoutCallbacksFadesInAndOutAndEndsDisabled) {
+    LoadCake(1);
+    auto* splash = FindComponent<Game::CanvasSplash>();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_FALSE(splash->canvas->Enabled());
+    splash->ShowSplash({}, {}, {});
+    EXPECT_TRUE(splash->canvas->Enabled());
+    game.RunFor(0.26);
+    EXPECT_NEAR(splash->image->GetColor().a, 1.0f, 0.01f);
+    game.RunFor(0.5);
+    EXPECT_LT(splash->image->GetColor().a, 0.5f);
+    game.RunFor(0.3);
+    EXPECT_FALSE(splash->canvas->Enabled());
+    EXPECT_FALSE(splash->Running());
+}
+
+TEST_F(CelebrationTest, APlacedCandlesButtonHidesOnlyOnceTheCakeIsFinished) {
+    LoadCake(1);
+    Announce(EIngameState::Candle);
+    Game::ItemPlacement how;
+    how.templateName = Game::kCandleItemTemplate;
+    how.scale = 0.15f;
+    auto* candle = Manager().PlaceItem<Game::CandleItem>(
+        how, Platform::Sprites::Load("art/candles/candle_01.png"));
+    ASSERT_NE(candle, nullptr);
+    game.Step();
+    ASSERT_TRUE(candle->gButton);
+    candle->gButton->OnDown();
+    EXPECT_TRUE(candle->gButton->GetObject().ActiveSelf());
+    Announce(EIngameState::Finish);
+    candle->gButton->OnDrag();
+    EXPECT_FALSE(candle->gButton->GetObject().ActiveSelf());
+    // Back in the pool, the button shows again.
+    candle->GetObject().SetActive(false);
+    EXPECT_TRUE(candle->gButton->GetObject().ActiveSelf());
 }
 
 // ---- The age candles.
