@@ -34,7 +34,7 @@ void HandleAppsflyer::Awake() {
 }
 
 void HandleAppsflyer::Start() {
-    Platform::IAttributionService& service = Platform::Attribution::Service();
+    Platform::IAttributionService& service = Platform::Attribution::Backend();
     service.StartAdRevenue();
     service.SetIsDebug(isDebug);
     service.Init(devKey, appID, getConversionData ? this : nullptr);
@@ -47,13 +47,13 @@ void HandleAppsflyer::Start() {
 
 void HandleAppsflyer::OnDestroy() {
     // The service outlives this object; it must not call back into a destroyed one.
-    if (registeredAsListener) Platform::Attribution::Service().SetConversionListener(nullptr);
+    if (registeredAsListener) Platform::Attribution::Backend().SetConversionListener(nullptr);
     registeredAsListener = false;
     SceneSingleton<HandleAppsflyer>::OnDestroy();
 }
 
 void HandleAppsflyer::onConversionDataSuccess(const std::string& conversionData) {
-    Platform::IAttributionService& service = Platform::Attribution::Service();
+    Platform::IAttributionService& service = Platform::Attribution::Backend();
     std::map<std::string, std::string> data = service.CallbackStringToMap(conversionData);
     service.AFLog("onConversionDataSuccess", "conversion data received");
     if (Platform::Preferences::HasKey(IS_NON_ORGANIC)) return;
@@ -65,27 +65,27 @@ void HandleAppsflyer::onConversionDataSuccess(const std::string& conversionData)
 }
 
 void HandleAppsflyer::onConversionDataFail(const std::string& error) {
-    Platform::Attribution::Service().AFLog("didReceiveConversionDataWithError", error);
+    Platform::Attribution::Backend().AFLog("didReceiveConversionDataWithError", error);
 }
 
 void HandleAppsflyer::onAppOpenAttribution(const std::string& attributionData) {
-    Platform::IAttributionService& service = Platform::Attribution::Service();
+    Platform::IAttributionService& service = Platform::Attribution::Backend();
     service.CallbackStringToMap(attributionData);  // parsed, as the service expects; unused
     service.AFLog("onAppOpenAttribution", attributionData);
 }
 
 void HandleAppsflyer::onAppOpenAttributionFailure(const std::string& error) {
-    Platform::Attribution::Service().AFLog("onAppOpenAttributionFailure", error);
+    Platform::Attribution::Backend().AFLog("onAppOpenAttributionFailure", error);
 }
 
 void HandleAppsflyer::LogEventWithName(const std::string& eventName) {
     Platform::Log::Debug("Appsflyer EVENT " + eventName);
-    Platform::Attribution::Service().SendEvent(eventName, {});
+    Platform::Attribution::Backend().SendEvent(eventName, {});
 }
 
 void HandleAppsflyer::LogEventWithParam(const std::string& eventName,
                                         const AppsflyerParams& param) {
-    Platform::Attribution::Service().SendEvent(eventName, {{param.Key(), param.Value()}});
+    Platform::Attribution::Backend().SendEvent(eventName, {{param.Key(), param.Value()}});
 }
 
 void HandleAppsflyer::LogEventTutorial(const std::string& af_success,
@@ -94,20 +94,20 @@ void HandleAppsflyer::LogEventTutorial(const std::string& af_success,
     std::map<std::string, std::string> values = {{"af_success", af_success},
                                                  {"af_tutorial_id", af_tutorial_id}};
     if (!gameType.empty()) values["game_type"] = gameType;
-    Platform::Attribution::Service().SendEvent(AF_TUTORIAL_COMPLETION, values);
+    Platform::Attribution::Backend().SendEvent(AF_TUTORIAL_COMPLETION, values);
 }
 
 void HandleAppsflyer::LogEventLevelAchieved(const std::string& af_game_type,
                                             const std::string& af_level,
                                             const std::string& af_score) {
-    Platform::Attribution::Service().SendEvent(
+    Platform::Attribution::Backend().SendEvent(
         AF_LEVEL_ACHIEVED_MINI,
         {{"af_level", af_level}, {"af_score", af_score}, {"af_game_type", af_game_type}});
 }
 
 void HandleAppsflyer::LogEventLevelAchieved(const std::string& af_level,
                                             const std::string& af_score) {
-    Platform::Attribution::Service().SendEvent(AF_LEVEL_ACHIEVED,
+    Platform::Attribution::Backend().SendEvent(AF_LEVEL_ACHIEVED,
                                                {{"af_level", af_level}, {"af_score", af_score}});
 }
 
@@ -119,7 +119,7 @@ void HandleAppsflyer::LogEventAchievementUnlock(const std::string& content_id,
 void HandleAppsflyer::LogAdRevenue(const std::string& monetizationNetwork, std::int32_t networkType,
                                    double eventRevenue, const std::string& revenueCurrency,
                                    const std::map<std::string, std::string>& dic) {
-    Platform::Attribution::Service().LogAdRevenue(
+    Platform::Attribution::Backend().LogAdRevenue(
         {monetizationNetwork, networkType, eventRevenue, revenueCurrency, dic});
 }
 

@@ -47,7 +47,7 @@ void HandleFireBase::Start() {
 
 void HandleFireBase::Initialize() {
     Platform::Ref<HandleFireBase> self(this);
-    Platform::Analytics::Service().CheckAndFixDependencies(
+    Platform::Analytics::Backend().CheckAndFixDependencies(
         [self](Platform::EDependencyStatus status) {
             if (!self) return;
             self->dependencyStatus = status;
@@ -58,7 +58,7 @@ void HandleFireBase::Initialize() {
                                      Platform::DependencyStatusName(status));
                 return;
             }
-            Platform::IAnalyticsService& analytics = Platform::Analytics::Service();
+            Platform::IAnalyticsService& analytics = Platform::Analytics::Backend();
             analytics.SetAnalyticsCollectionEnabled(true);
             analytics.SetUserProperty(SIGN_UP_METHOD, SIGN_UP_METHOD_VALUE);
             self->InitRemoteConfig();
@@ -70,7 +70,7 @@ void HandleFireBase::InitRemoteConfig() {
     for (const RemoteKey& key : FirebaseRemoteData::Keys())
         if (auto value = FirebaseRemoteData::BuiltIn(key.key)) defaults[key.key] = *value;
     Platform::Ref<HandleFireBase> self(this);
-    Platform::RemoteConfig::Service().SetDefaults(defaults, [self] {
+    Platform::RemoteConfig::Backend().SetDefaults(defaults, [self] {
         if (self) self->FetchDataAsync();
     });
 }
@@ -78,13 +78,13 @@ void HandleFireBase::InitRemoteConfig() {
 void HandleFireBase::FetchDataAsync() {
     Platform::Ref<HandleFireBase> self(this);
     // Cache age zero: the server is asked on every launch.
-    Platform::RemoteConfig::Service().Fetch(0, [self] {
+    Platform::RemoteConfig::Backend().Fetch(0, [self] {
         if (self) self->FetchComplete();
     });
 }
 
 void HandleFireBase::FetchComplete() {
-    Platform::IRemoteConfigService& config = Platform::RemoteConfig::Service();
+    Platform::IRemoteConfigService& config = Platform::RemoteConfig::Backend();
     if (config.LastFetchStatus() == Platform::ELastFetchStatus::Success) {
         Platform::Ref<HandleFireBase> self(this);
         config.Activate([self](bool) {
@@ -116,7 +116,7 @@ void HandleFireBase::CopyValues() {
         if (!value || !FirebaseRemoteData::Store(key.key, *value)) {
             Platform::Log::Warning(std::string("Remote configuration: ") + key.key + " is not " +
                                    TypeName(key.type) + " (\"" +
-                                   Platform::RemoteConfig::Service().GetValue(key.key) +
+                                   Platform::RemoteConfig::Backend().GetValue(key.key) +
                                    "\"); it and the keys after it keep their values");
             return;
         }
@@ -132,7 +132,7 @@ void HandleFireBase::DisplayData() {
 }
 
 std::optional<int> HandleFireBase::FirebaseToInt(const std::string& key) {
-    std::string text = Trim(Platform::RemoteConfig::Service().GetValue(key));
+    std::string text = Trim(Platform::RemoteConfig::Backend().GetValue(key));
     const char* first = text.data();
     const char* last = text.data() + text.size();
     if (first != last && *first == '+') {
@@ -147,11 +147,11 @@ std::optional<int> HandleFireBase::FirebaseToInt(const std::string& key) {
 }
 
 std::string HandleFireBase::FirebaseToString(const std::string& key) {
-    return Trim(Platform::RemoteConfig::Service().GetValue(key));
+    return Trim(Platform::RemoteConfig::Backend().GetValue(key));
 }
 
 std::optional<bool> HandleFireBase::FirebaseToBool(const std::string& key) {
-    std::string text = Lower(Trim(Platform::RemoteConfig::Service().GetValue(key)));
+    std::string text = Lower(Trim(Platform::RemoteConfig::Backend().GetValue(key)));
     if (text == "true") return true;
     if (text == "false") return false;
     return std::nullopt;
@@ -168,11 +168,11 @@ void HandleFireBase::LogEventWithParameter(const std::string& eventName,
         params.push_back({args[i].Key(), args[i].Value()});
     }
     Platform::Log::Debug(line);
-    Platform::Analytics::Service().LogEvent(eventName, params);
+    Platform::Analytics::Backend().LogEvent(eventName, params);
 }
 
 void HandleFireBase::LogEventWithString(const std::string& eventName) {
-    Platform::Analytics::Service().LogEvent(eventName, {});
+    Platform::Analytics::Backend().LogEvent(eventName, {});
 }
 
 void HandleFireBase::LogLevelStart(int level, int currentGold, const std::string& playType) {

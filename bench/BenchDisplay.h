@@ -15,6 +15,8 @@
 
 #include "bench/BenchSupport.h"
 
+#include "platform/Capture.h"
+#include "platform/Fonts.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
@@ -22,6 +24,8 @@
 #include "platform/engine/screen/SceneDrawer.h"
 #include "platform/engine/screen/Screen.h"
 #include "platform/sdl/Display.h"
+#include "platform/sdl/SdlCapture.h"
+#include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlRenderer.h"
 
 namespace Bench {
@@ -51,6 +55,8 @@ inline void OpenDrawingWorld(DrawingWorld& world, const std::string& dataFolder,
         std::fprintf(stderr, "no offscreen display\n");
         std::exit(1);
     }
+    Platform::Fonts::Install(std::make_unique<Platform::Sdl::SdlFonts>());
+    Platform::Capture::Install(std::make_unique<Platform::Sdl::SdlCapture>());
 }
 
 // One frame's main-thread milliseconds by part, as the display's render hook spends them:

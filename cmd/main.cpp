@@ -11,6 +11,7 @@
 
 #include "app/ScreenFitting.h"
 #include "cmd/Autoplay.h"
+#include "cmd/Backends.h"
 #include "cmd/GameScenes.h"
 #include "cmd/Options.h"
 #include "data/DataMain.h"
@@ -18,10 +19,7 @@
 #include "framework/PGameMaster.h"
 #include "framework/PopupHelper.h"
 #include "framework/SceneTransitionHelper.h"
-#include "platform/Gallery.h"
-#include "platform/ImageLoader.h"
-#include "platform/Microphone.h"
-#include "platform/Share.h"
+#include "platform/Capture.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
@@ -30,20 +28,8 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/screen/Screen.h"
 #include "platform/engine/tween/DOTween.h"
-#include "platform/local/FolderGallery.h"
-#include "platform/local/LocalRemoteConfig.h"
-#include "platform/local/LocalShare.h"
-#include "platform/local/LocalUrlOpener.h"
-#include "platform/local/LocalVibration.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/EventRouter.h"
-#include "platform/sdl/SdlCapture.h"
-#include "platform/sdl/SdlImageLoader.h"
-#include "platform/sdl/SdlInput.h"
-#include "platform/sdl/SdlMicrophone.h"
-#include "platform/sdl/SdlShare.h"
-#include "platform/sdl/SdlUrlOpener.h"
-#include "platform/sdl/WavFileMicrophone.h"
 
 namespace {
 
@@ -87,33 +73,6 @@ void RunWindowed(Platform::Engine& engine, std::optional<double> seconds) {
         elapsed += dt;
         engine.Tick(static_cast<float>(dt));
     }
-}
-
-// The share sheet, the gallery, the picture loader and the link opener: the desktop's in a window;
-// headless, the share requests and links are only recorded and the gallery is a folder inside the
-// data folder, so a run without a person never writes into the user's pictures.
-void InstallDeviceServices(bool windowed) {
-    if (windowed) {
-        Platform::Share::Install(std::make_unique<Platform::Sdl::SdlShare>());
-        Platform::UrlOpener::Install(std::make_unique<Platform::Sdl::SdlUrlOpener>());
-        Platform::Gallery::Install(std::make_unique<Platform::FolderGallery>(
-            Platform::FolderGallery::UserPicturesFolder()));
-    } else {
-        Platform::Share::Install(std::make_unique<Platform::LocalShare>());
-        Platform::UrlOpener::Install(std::make_unique<Platform::LocalUrlOpener>());
-        Platform::Gallery::Install(
-            std::make_unique<Platform::FolderGallery>(Platform::Files::DataPath("gallery")));
-    }
-    Platform::ImageLoader::Install(std::make_unique<Platform::Sdl::SdlImageLoader>(2));
-}
-
-// The microphone: a recording when one is named (tests, CI, trying it without blowing), else the
-// device's in a window; headless without a recording there is none.
-void InstallMicrophone(bool windowed, const std::string& micFile) {
-    if (!micFile.empty())
-        Platform::Microphone::Install(std::make_unique<Platform::Sdl::WavFileMicrophone>(micFile));
-    else if (windowed)
-        Platform::Microphone::Install(std::make_unique<Platform::Sdl::SdlMicrophone>());
 }
 
 // The scripted session's outcome: the picture's full path on stdout (exit 0), or why there is
@@ -162,17 +121,13 @@ int main(int argc, char** argv) {
     if (start == Platform::SceneManager::IndexOf("Ingame"))
         Game::GameStatic::SetChoiseCakeID(options->cakeId);
 
-    // Device stand-ins and the process-wide lifecycle hub.
-    Platform::LocalVibration::Install();
-    Platform::LocalRemoteConfig::Instance().SetOptions({options->remoteConfig, 0, false});
+    // The process-wide lifecycle hub.
     PFramework::PGameMaster::InstallStartupHook();
     Game::ScreenFitting::Install();
     PFramework::SceneTransitionHelper::InstallStartupHook();
 
     Platform::Engine engine;
     bool windowed = !options->headless && HasDisplay();
-    InstallDeviceServices(windowed);
-    InstallMicrophone(windowed, options->micFile);
     Platform::Sdl::DisplayOptions displayOptions;
     displayOptions.width = options->windowWidth;
     displayOptions.height = options->windowHeight;
@@ -188,8 +143,11 @@ int main(int argc, char** argv) {
     }
     // A tall phone or a tablet tried on the desktop: the window gives the size, the flag the dpi.
     if (options->dpi > 0) Platform::Screen::SetDpi(options->dpi);
+    if (windowed)
+        CakeDay::InstallWindowBackends(*options);
+    else
+        CakeDay::InstallHeadlessBackends(*options, display != nullptr);
     if (windowed) {
-        Platform::SdlInput::Install();
         // F12 writes the frame on screen to the --screenshot file (or one in the data folder).
         Platform::AddSdlEventHandler([&](const SDL_Event& e) {
             if (e.type != SDL_KEYDOWN || e.key.keysym.sym != SDLK_F12 || e.key.repeat) return;
@@ -232,18 +190,16 @@ int main(int argc, char** argv) {
         if (!windowed && !options->screenshot.empty() &&
             !display->WriteScreenshot(options->screenshot))
             exitCode = 1;
-        display->Captures().Flush();
+        Platform::Capture::Backend().Flush();
     } else if (!options->screenshot.empty()) {
         std::cerr << "cakeday: no display to take the screenshot with\n";
         exitCode = 1;
     }
     if (autoplay) exitCode = ReportAutoplay(*autoplay, exitCode);
     engine.Quit();
+    CakeDay::UninstallBackends();
     Platform::Sdl::ClearSdlEventHandlers();
     display.reset();
-    Platform::ImageLoader::Install(nullptr);
-    Platform::Microphone::Install(nullptr);
-    Platform::UrlOpener::Install(nullptr);
     Platform::Log::Info("ran " + std::to_string(Platform::Time::FrameCount()) + " frames");
     return exitCode;
 }

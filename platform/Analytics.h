@@ -1,6 +1,6 @@
 // The analytics service: events with named parameters, user properties, and the start-up check of
-// the service's dependencies. Game code reaches it only through HandleFireBase; the backend is
-// chosen at link time (DefaultAnalyticsService) and can be replaced with SetService in tests.
+// the service's dependencies. Game code reaches it only through HandleFireBase; cmd/ installs the
+// backend (the local stand-in on a desktop).
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,9 @@
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "platform/Service.h"
+#include "platform/engine/MainThread.h"
 
 namespace Platform {
 
@@ -67,24 +70,23 @@ public:
                           const std::vector<AnalyticsParameter>& params) = 0;
 };
 
-// Defined by the platform backend linked into the program (the local stand-in on a desktop).
-IAnalyticsService& DefaultAnalyticsService();
-
-class Analytics {
+// Without a backend: events are dropped and the dependency check answers UnavailableMissing.
+class NullAnalyticsService : public IAnalyticsService {
 public:
-    // The installed service, else the backend's default.
-    static IAnalyticsService& Service() {
-        IAnalyticsService* installed = Installed();
-        return installed ? *installed : DefaultAnalyticsService();
+    void CheckAndFixDependencies(std::function<void(EDependencyStatus)> done) override {
+        _notice.Say();
+        MainThread::Post([done] { done(EDependencyStatus::UnavailableMissing); });
     }
-    // Not owned; must outlive its installation (nullptr restores the default).
-    static void SetService(IAnalyticsService* service) { Installed() = service; }
+    void SetAnalyticsCollectionEnabled(bool) override { _notice.Say(); }
+    void SetUserProperty(const std::string&, const std::string&) override { _notice.Say(); }
+    void LogEvent(const std::string&, const std::vector<AnalyticsParameter>&) override {
+        _notice.Say();
+    }
 
 private:
-    static IAnalyticsService*& Installed() {
-        static IAnalyticsService* service = nullptr;
-        return service;
-    }
+    NullNotice _notice{"analytics: no backend installed; events are dropped"};
 };
+
+class Analytics : public ServiceSlot<IAnalyticsService, NullAnalyticsService> {};
 
 }  // namespace Platform

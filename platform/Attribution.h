@@ -1,11 +1,15 @@
 // The install-attribution service: named events with text values, paid ad-impression records,
 // and the install's conversion data, which it hands to one listener on the main loop. Game code
-// reaches it only through HandleAppsflyer; the backend is chosen at link time.
+// reaches it only through HandleAppsflyer; cmd/ installs the backend (the local stand-in on a
+// desktop).
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <string>
+
+#include "platform/Service.h"
+#include "platform/engine/MainThread.h"
 
 namespace Platform {
 
@@ -49,23 +53,38 @@ public:
     virtual void AFLog(const std::string& tag, const std::string& message) = 0;
 };
 
-// Defined by the platform backend linked into the program (the local stand-in on a desktop).
-IAttributionService& DefaultAttributionService();
-
-class Attribution {
+// Without a backend: events are dropped and a started install reports its conversion data as a
+// failure to the listener.
+class NullAttributionService : public IAttributionService {
 public:
-    static IAttributionService& Service() {
-        IAttributionService* installed = Installed();
-        return installed ? *installed : DefaultAttributionService();
+    void StartAdRevenue() override { _notice.Say(); }
+    void SetIsDebug(bool) override {}
+    void Init(const std::string&, const std::string&, IConversionListener* listener) override {
+        _notice.Say();
+        _listener = listener;
     }
-    // Not owned; must outlive its installation (nullptr restores the default).
-    static void SetService(IAttributionService* service) { Installed() = service; }
+    void SetConversionListener(IConversionListener* listener) override { _listener = listener; }
+    void Start() override {
+        _notice.Say();
+        // The listener is read when the answer arrives, so one cleared meanwhile hears nothing.
+        MainThread::Post([this] {
+            if (_listener) _listener->onConversionDataFail("no attribution backend installed");
+        });
+    }
+    void SendEvent(const std::string&, const std::map<std::string, std::string>&) override {
+        _notice.Say();
+    }
+    void LogAdRevenue(const AdRevenueRecord&) override { _notice.Say(); }
+    std::map<std::string, std::string> CallbackStringToMap(const std::string&) override {
+        return {};
+    }
+    void AFLog(const std::string&, const std::string&) override {}
 
 private:
-    static IAttributionService*& Installed() {
-        static IAttributionService* service = nullptr;
-        return service;
-    }
+    NullNotice _notice{"attribution: no backend installed; events are dropped"};
+    IConversionListener* _listener = nullptr;
 };
+
+class Attribution : public ServiceSlot<IAttributionService, NullAttributionService> {};
 
 }  // namespace Platform

@@ -1,83 +1,163 @@
-// The audio facility game code uses: sound groups and music playlists by name, from the asset
+// The audio service game code uses: sound groups and music playlists by name, from the asset
 // folder. A sound group is sounds/NAME.wav with optional variants NAME_2.wav, NAME_3.wav, ...;
 // each play picks one, and several instances may sound at once. A playlist is
 // music/PLAYLIST/*.wav in name order, looped, played on a named playlist player.
+// cmd/ installs the backend: SDL_mixer on an audio device, else the silent tracker, which plays
+// nothing audible but tracks what plays and for how long, so the game and its tests run the same.
+// The engine moves playback on at the end of every frame (Update).
 #pragma once
 
 #include <string>
 
+#include "platform/Service.h"
+
 namespace Platform {
 
-// Device: SDL's audio driver is open (a real device, or SDL's "dummy" driver in CI).
-// Silent: no driver would open; nothing is heard, but the facility still tracks what plays and
-// for how long (on the frame loop's unscaled time), so the game and its tests run the same.
+// Device: sounds reach an audio driver (a real device, or SDL's "dummy" driver in CI).
+// Silent: the tracker runs on the files' lengths and nothing is heard.
+// Closed: no backend is installed.
 enum class EAudioMode { Closed = 0, Device = 1, Silent = 2 };
 
-class Audio {
+// Names are plain file names ([A-Za-z0-9_-], at most 64 characters); a backend refuses any
+// other name with a log line, so a name can never reach outside the sound folders.
+class IAudioBackend {
+public:
+    virtual ~IAudioBackend() = default;
+    virtual EAudioMode Mode() const = 0;
+
+    // Starts one instance of the sound group at `volume` (0-1, times SoundVolume()). False when
+    // the group has no readable file (logged once per name) or every channel is busy.
+    virtual bool PlaySound(const std::string& name, float volume) = 0;
+    // Stops every instance of that sound that is playing.
+    virtual void StopSound(const std::string& name) = 0;
+    virtual void StopAllSounds() = 0;
+    // How many instances of the sound are playing; how many were started since the backend
+    // was made.
+    virtual int PlayingCount(const std::string& name) = 0;
+    virtual int PlayCount(const std::string& name) const = 0;
+
+    // Starts the playlist from its first track on that player. A player already playing (or
+    // paused on) that playlist keeps its place and plays on; this is not a new start. False
+    // (logged) when the playlist has no readable track or the player cannot be made.
+    virtual bool PlayPlaylist(const std::string& playlist, const std::string& player) = 0;
+    // Pauses every player on that playlist / every player.
+    virtual void PausePlaylist(const std::string& playlist) = 0;
+    virtual void PauseAllMusic() = 0;
+    // Resumes every paused player where it stopped.
+    virtual void ResumeMusic() = 0;
+    // Stops a player / every player; a stopped player has no playlist.
+    virtual void StopMusic(const std::string& player) = 0;
+    virtual void StopAllMusic() = 0;
+    // The player's playlist ("" when stopped or unknown), whether it is audible (started and not
+    // paused), whether it is paused, and the file name of its current track.
+    virtual std::string CurrentPlaylist(const std::string& player) const = 0;
+    virtual bool IsMusicPlaying(const std::string& player) const = 0;
+    virtual bool IsMusicPaused(const std::string& player) const = 0;
+    virtual std::string CurrentTrack(const std::string& player) const = 0;
+    // How many times the playlist was started from its first track (the loop back to the first
+    // track does not count).
+    virtual int PlaylistStartCount(const std::string& playlist) const = 0;
+
+    // Volumes, 0-1 (clamped): one for every sound, one per player.
+    virtual void SetSoundVolume(float volume) = 0;
+    virtual float SoundVolume() const = 0;
+    virtual void SetMusicVolume(float volume, const std::string& player) = 0;
+    virtual float MusicVolume(const std::string& player) const = 0;
+
+    // Moves playback on by one frame of `unscaledDt` seconds: forgets sounds that ended and
+    // moves players to their next track.
+    virtual void Update(float unscaledDt) = 0;
+};
+
+// Without a backend nothing plays: every play is refused.
+class NullAudioBackend : public IAudioBackend {
+public:
+    EAudioMode Mode() const override { return EAudioMode::Closed; }
+    bool PlaySound(const std::string&, float) override {
+        _notice.Say();
+        return false;
+    }
+    void StopSound(const std::string&) override {}
+    void StopAllSounds() override {}
+    int PlayingCount(const std::string&) override { return 0; }
+    int PlayCount(const std::string&) const override { return 0; }
+    bool PlayPlaylist(const std::string&, const std::string&) override {
+        _notice.Say();
+        return false;
+    }
+    void PausePlaylist(const std::string&) override {}
+    void PauseAllMusic() override {}
+    void ResumeMusic() override {}
+    void StopMusic(const std::string&) override {}
+    void StopAllMusic() override {}
+    std::string CurrentPlaylist(const std::string&) const override { return {}; }
+    bool IsMusicPlaying(const std::string&) const override { return false; }
+    bool IsMusicPaused(const std::string&) const override { return false; }
+    std::string CurrentTrack(const std::string&) const override { return {}; }
+    int PlaylistStartCount(const std::string&) const override { return 0; }
+    void SetSoundVolume(float) override {}
+    float SoundVolume() const override { return 1; }
+    void SetMusicVolume(float, const std::string&) override {}
+    float MusicVolume(const std::string&) const override { return 1; }
+    void Update(float) override {}
+
+private:
+    NullNotice _notice{"audio: no backend installed; nothing plays"};
+};
+
+// The calls game code makes; each goes to the installed backend.
+class Audio : public ServiceSlot<IAudioBackend, NullAudioBackend> {
 public:
     // The player that PlayPlaylist uses unless told otherwise. Other players are made on first
     // use by name, up to kMaxPlayers, and play side by side.
     static constexpr const char* kDefaultPlayer = "Default";
     static constexpr int kMaxPlayers = 8;
 
-    // Opens the audio driver; when it fails, logs one line and runs silent. Every other call
-    // opens on first use, so calling this is optional. While an engine runs, the facility
-    // follows its frame loop (Update) from then on.
-    static EAudioMode Open();
-    // Runs silent without trying the driver (tests, muted runs). Closes first if open.
-    static void OpenSilent();
-    // Stops everything, frees every loaded sound and closes the driver; counters start over.
-    static void Close();
-    static EAudioMode Mode();
-
-    // Names are plain file names ([A-Za-z0-9_-], at most 64 characters); any other name is
-    // refused with a log line, so a name can never reach outside the sound folders.
-
-    // Starts one instance of the sound group at `volume` (0-1, times SoundVolume()). False when
-    // the group has no readable file (logged once per name) or every channel is busy.
-    static bool PlaySound(const std::string& name, float volume = 1.0f);
-    // Stops every instance of that sound that is playing.
-    static void StopSound(const std::string& name);
-    static void StopAllSounds();
-    // Whether some instance of the sound is playing; how many are; how many were started since
-    // the facility opened.
-    static bool IsPlaying(const std::string& name);
-    static int PlayingCount(const std::string& name);
-    static int PlayCount(const std::string& name);
-
-    // Starts the playlist from its first track on that player. A player already playing (or
-    // paused on) that playlist keeps its place and plays on; this is not a new start. False
-    // (logged) when the playlist has no readable track or the player cannot be made.
+    static EAudioMode Mode() { return Backend().Mode(); }
+    static bool PlaySound(const std::string& name, float volume = 1.0f) {
+        return Backend().PlaySound(name, volume);
+    }
+    static void StopSound(const std::string& name) { Backend().StopSound(name); }
+    static void StopAllSounds() { Backend().StopAllSounds(); }
+    static bool IsPlaying(const std::string& name) { return Backend().PlayingCount(name) > 0; }
+    static int PlayingCount(const std::string& name) { return Backend().PlayingCount(name); }
+    static int PlayCount(const std::string& name) { return Backend().PlayCount(name); }
     static bool PlayPlaylist(const std::string& playlist,
-                             const std::string& player = kDefaultPlayer);
-    // Pauses every player on that playlist / every player.
-    static void PausePlaylist(const std::string& playlist);
-    static void PauseAllMusic();
-    // Resumes every paused player where it stopped.
-    static void ResumeMusic();
-    // Stops a player / every player; a stopped player has no playlist.
-    static void StopMusic(const std::string& player = kDefaultPlayer);
-    static void StopAllMusic();
-    // The player's playlist ("" when stopped or unknown), whether it is audible (started and not
-    // paused), whether it is paused, and the file name of its current track.
-    static std::string CurrentPlaylist(const std::string& player = kDefaultPlayer);
-    static bool IsMusicPlaying(const std::string& player = kDefaultPlayer);
-    static bool IsMusicPaused(const std::string& player = kDefaultPlayer);
-    static std::string CurrentTrack(const std::string& player = kDefaultPlayer);
-    // How many times the playlist was started from its first track since the facility opened
-    // (the loop back to the first track does not count).
-    static int PlaylistStartCount(const std::string& playlist);
-
-    // Volumes, 0-1 (clamped): one for every sound, one per player.
-    static void SetSoundVolume(float volume);
-    static float SoundVolume();
-    static void SetMusicVolume(float volume, const std::string& player = kDefaultPlayer);
-    static float MusicVolume(const std::string& player = kDefaultPlayer);
-
-    // Moves playback on by one frame of `unscaledDt` seconds: forgets sounds that ended and moves
-    // players to their next track. Attached to the running engine's frame loop by the facility;
-    // callable by hand where no engine runs.
-    static void Update(float unscaledDt);
+                             const std::string& player = kDefaultPlayer) {
+        return Backend().PlayPlaylist(playlist, player);
+    }
+    static void PausePlaylist(const std::string& playlist) { Backend().PausePlaylist(playlist); }
+    static void PauseAllMusic() { Backend().PauseAllMusic(); }
+    static void ResumeMusic() { Backend().ResumeMusic(); }
+    static void StopMusic(const std::string& player = kDefaultPlayer) {
+        Backend().StopMusic(player);
+    }
+    static void StopAllMusic() { Backend().StopAllMusic(); }
+    static std::string CurrentPlaylist(const std::string& player = kDefaultPlayer) {
+        return Backend().CurrentPlaylist(player);
+    }
+    static bool IsMusicPlaying(const std::string& player = kDefaultPlayer) {
+        return Backend().IsMusicPlaying(player);
+    }
+    static bool IsMusicPaused(const std::string& player = kDefaultPlayer) {
+        return Backend().IsMusicPaused(player);
+    }
+    static std::string CurrentTrack(const std::string& player = kDefaultPlayer) {
+        return Backend().CurrentTrack(player);
+    }
+    static int PlaylistStartCount(const std::string& playlist) {
+        return Backend().PlaylistStartCount(playlist);
+    }
+    static void SetSoundVolume(float volume) { Backend().SetSoundVolume(volume); }
+    static float SoundVolume() { return Backend().SoundVolume(); }
+    static void SetMusicVolume(float volume, const std::string& player = kDefaultPlayer) {
+        Backend().SetMusicVolume(volume, player);
+    }
+    static float MusicVolume(const std::string& player = kDefaultPlayer) {
+        return Backend().MusicVolume(player);
+    }
+    // Called by the engine at the end of every frame; callable by hand where no engine runs.
+    static void Update(float unscaledDt) { Backend().Update(unscaledDt); }
 };
 
 }  // namespace Platform

@@ -1,5 +1,5 @@
 // Font metrics and glyph pictures for text layout, behind an interface so the screen model
-// stays free of any font library. The SDL backend installs a provider (it needs no display);
+// stays free of any font library. cmd/ installs the backend (SDL_ttf; it needs no display);
 // without one, text lays out empty and says so once in the log.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Math.h"
+#include "platform/Service.h"
 #include "platform/engine/screen/Texture.h"
 
 namespace Platform {
@@ -40,12 +41,24 @@ public:
     virtual std::shared_ptr<const PixelImage> Atlas(const std::string& fontPath, int pixelSize) = 0;
 };
 
-class Fonts {
+// Without a backend no font opens: text lays out empty.
+class NullFontProvider : public IFontProvider {
+public:
+    bool Metrics(const std::string&, int, FontMetrics&) override {
+        _notice.Say();
+        return false;
+    }
+    bool Glyph(const std::string&, int, char32_t, GlyphInfo&) override { return false; }
+    float Kerning(const std::string&, int, char32_t, char32_t) override { return 0; }
+    std::shared_ptr<const PixelImage> Atlas(const std::string&, int) override { return nullptr; }
+
+private:
+    NullNotice _notice{"fonts: no backend installed; text lays out without glyphs"};
+};
+
+class Fonts : public ServiceSlot<IFontProvider, NullFontProvider> {
 public:
     static constexpr const char* kDefaultFont = "fonts/Quicksand-Bold.ttf";
-    // The provider is not owned; pass null to remove it.
-    static void SetProvider(IFontProvider* provider);
-    static IFontProvider* Provider();
 };
 
 }  // namespace Platform

@@ -8,6 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/Service.h"
+#include "platform/engine/MainThread.h"
+
 namespace Platform {
 
 using GallerySaved = std::function<void(bool success, const std::string& savedPath)>;
@@ -19,12 +22,20 @@ public:
     virtual void SaveImage(const std::string& path, GallerySaved done) = 0;
 };
 
-class Gallery {
+// Without a backend there is no gallery: the save fails.
+class NullGallery : public IGallery {
 public:
-    // Replaces the backend (nullptr: back to the silent stand-in).
-    static void Install(std::unique_ptr<IGallery> backend);
-    static IGallery& Backend();
+    void SaveImage(const std::string&, GallerySaved done) override {
+        _notice.Say();
+        if (done) MainThread::Post([done] { done(false, {}); });
+    }
 
+private:
+    NullNotice _notice{"no gallery is installed; the request fails"};
+};
+
+class Gallery : public ServiceSlot<IGallery, NullGallery> {
+public:
     static void SaveImage(const std::string& path, GallerySaved done = {}) {
         Backend().SaveImage(path, std::move(done));
     }

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/Service.h"
+#include "platform/engine/MainThread.h"
 #include "platform/engine/screen/Texture.h"
 
 namespace Platform {
@@ -24,12 +26,28 @@ public:
     virtual void Cancel(int requestId) = 0;
 };
 
-class ImageLoader {
+// Without a backend no picture loads: every request gives null (unless cancelled).
+class NullImageLoader : public IImageLoader {
 public:
-    // Replaces the backend (nullptr: back to the silent stand-in).
-    static void Install(std::unique_ptr<IImageLoader> backend);
-    static IImageLoader& Backend();
+    int Load(const std::string&, int, int, ImageLoaded done) override {
+        _notice.Say();
+        int id = ++_nextId;
+        if (done)
+            MainThread::Post([this, id, done] {
+                if (_cancelled != id) done(nullptr);
+            });
+        return id;
+    }
+    void Cancel(int requestId) override { _cancelled = requestId; }
 
+private:
+    NullNotice _notice{"no image loader is installed; the request fails"};
+    int _nextId = 0;
+    int _cancelled = 0;
+};
+
+class ImageLoader : public ServiceSlot<IImageLoader, NullImageLoader> {
+public:
     static int Load(const std::string& path, int maxWidth, int maxHeight, ImageLoaded done) {
         return Backend().Load(path, maxWidth, maxHeight, std::move(done));
     }

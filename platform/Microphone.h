@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+#include "platform/Service.h"
+
 namespace Platform {
 
 // (samples, count); the pointer is valid during the call only.
@@ -26,12 +28,24 @@ public:
     virtual int SampleRate() const = 0;
 };
 
-class Microphone {
+// Without a backend nothing is recorded: opening is refused.
+class NullMicrophone : public IMicrophone {
 public:
-    // Replaces the backend (nullptr: back to the silent stand-in); the old one is closed.
-    static void Install(std::unique_ptr<IMicrophone> backend);
-    static IMicrophone& Backend();
+    bool Open(MicrophoneSamples) override {
+        _notice.Say();
+        return false;
+    }
+    void Close() override {}
+    bool IsOpen() const override { return false; }
+    int SampleRate() const override { return 0; }
 
+private:
+    NullNotice _notice{"no microphone is installed; nothing is recorded"};
+};
+
+// Installing replaces the backend; the old one closes as it goes.
+class Microphone : public ServiceSlot<IMicrophone, NullMicrophone> {
+public:
     static bool Open(MicrophoneSamples onSamples) { return Backend().Open(std::move(onSamples)); }
     static void Close() { Backend().Close(); }
     static bool IsOpen() { return Backend().IsOpen(); }

@@ -9,6 +9,9 @@
 #include <string>
 #include <variant>
 
+#include "platform/Service.h"
+#include "platform/engine/MainThread.h"
+
 namespace Platform {
 
 enum class ELastFetchStatus : std::int32_t {
@@ -44,23 +47,36 @@ public:
     virtual std::string GetValue(const std::string& key) const = 0;
 };
 
-// Defined by the platform backend linked into the program (the local stand-in on a desktop).
-IRemoteConfigService& DefaultRemoteConfigService();
-
-class RemoteConfig {
+// Without a backend: every fetch fails, so each key reads its registered default.
+class NullRemoteConfigService : public IRemoteConfigService {
 public:
-    static IRemoteConfigService& Service() {
-        IRemoteConfigService* installed = Installed();
-        return installed ? *installed : DefaultRemoteConfigService();
+    void SetDefaults(const std::map<std::string, RemoteDefault>& defaults,
+                     std::function<void()> done) override {
+        _notice.Say();
+        _defaults.clear();
+        for (const auto& [key, value] : defaults) _defaults[key] = RemoteDefaultText(value);
+        MainThread::Post(std::move(done));
     }
-    // Not owned; must outlive its installation (nullptr restores the default).
-    static void SetService(IRemoteConfigService* service) { Installed() = service; }
+    void Fetch(double, std::function<void()> done) override {
+        _notice.Say();
+        _status = ELastFetchStatus::Failure;
+        MainThread::Post(std::move(done));
+    }
+    ELastFetchStatus LastFetchStatus() const override { return _status; }
+    void Activate(std::function<void(bool)> done) override {
+        MainThread::Post([done] { done(false); });
+    }
+    std::string GetValue(const std::string& key) const override {
+        auto it = _defaults.find(key);
+        return it == _defaults.end() ? std::string() : it->second;
+    }
 
 private:
-    static IRemoteConfigService*& Installed() {
-        static IRemoteConfigService* service = nullptr;
-        return service;
-    }
+    NullNotice _notice{"remote config: no backend installed; the defaults stay in force"};
+    std::map<std::string, std::string> _defaults;
+    ELastFetchStatus _status = ELastFetchStatus::NoFetchYet;
 };
+
+class RemoteConfig : public ServiceSlot<IRemoteConfigService, NullRemoteConfigService> {};
 
 }  // namespace Platform

@@ -8,6 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/Service.h"
+#include "platform/engine/MainThread.h"
+
 namespace Platform {
 
 struct ShareRequest {
@@ -22,12 +25,20 @@ public:
     virtual void ShareFile(const ShareRequest& request, std::function<void(bool)> done) = 0;
 };
 
-class Share {
+// Without a backend nothing can be shared: the request fails.
+class NullShare : public IShare {
 public:
-    // Replaces the backend (nullptr: back to the silent stand-in).
-    static void Install(std::unique_ptr<IShare> backend);
-    static IShare& Backend();
+    void ShareFile(const ShareRequest&, std::function<void(bool)> done) override {
+        _notice.Say();
+        if (done) MainThread::Post([done] { done(false); });
+    }
 
+private:
+    NullNotice _notice{"no share sheet is installed; the request fails"};
+};
+
+class Share : public ServiceSlot<IShare, NullShare> {
+public:
     static void ShareFile(const std::string& path, const std::string& subject,
                           const std::string& text, std::function<void(bool)> done = {}) {
         Backend().ShareFile({path, subject, text}, std::move(done));

@@ -10,6 +10,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/Service.h"
+#include "platform/engine/MainThread.h"
+
 namespace Platform {
 
 class IUrlOpener {
@@ -19,13 +22,21 @@ public:
     virtual void OpenURL(const std::string& url, std::function<void(bool)> done) = 0;
 };
 
-class UrlOpener {
+// Without a backend no link opens: the request fails.
+class NullUrlOpener : public IUrlOpener {
+public:
+    void OpenURL(const std::string&, std::function<void(bool)> done) override {
+        _notice.Say();
+        if (done) MainThread::Post([done] { done(false); });
+    }
+
+private:
+    NullNotice _notice{"no link opener is installed; the request fails"};
+};
+
+class UrlOpener : public ServiceSlot<IUrlOpener, NullUrlOpener> {
 public:
     static constexpr const char* kStorePagePrefix = "market://details?id=";
-
-    // Replaces the backend (nullptr: back to the silent stand-in).
-    static void Install(std::unique_ptr<IUrlOpener> backend);
-    static IUrlOpener& Backend();
 
     // Opens the link if it is allowed; otherwise logs and reports false.
     static void OpenURL(const std::string& url, std::function<void(bool)> done = {});

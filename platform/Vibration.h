@@ -1,10 +1,12 @@
 // The device's vibration motor behind one global on/off switch. Game code calls Vibrate() and
 // the facility drops the pulse while the switch is off (the player's setting is copied into the
-// switch at start-up and on every change). A backend (a phone's motor, or the desktop's local
-// stand-in) installs itself with SetDevice; with none installed a pulse does nothing.
+// switch at start-up and on every change). cmd/ installs the backend (a phone's motor, or the
+// desktop's counting stand-in); with none installed a pulse does nothing.
 #pragma once
 
 #include <cstdint>
+
+#include "platform/Service.h"
 
 namespace Platform {
 
@@ -16,29 +18,30 @@ public:
     virtual void Pulse(EHapticStrength strength) = 0;
 };
 
-class Vibration {
+// Without a backend there is no motor: a pulse is dropped.
+class NullVibrationDevice : public IVibrationDevice {
 public:
-    // The global switch; on until something turns it off.
-    static void SetEnabled(bool enabled) { State().enabled = enabled; }
-    static bool Enabled() { return State().enabled; }
-
-    // One pulse, when the switch is on and a device is installed.
-    static void Vibrate(EHapticStrength strength = EHapticStrength::Medium) {
-        if (State().enabled && State().device) State().device->Pulse(strength);
-    }
-
-    // The backend; not owned, and must outlive its installation (nullptr removes it).
-    static void SetDevice(IVibrationDevice* device) { State().device = device; }
-    static IVibrationDevice* Device() { return State().device; }
+    void Pulse(EHapticStrength) override { _notice.Say(); }
 
 private:
-    struct Switch {
-        bool enabled = true;
-        IVibrationDevice* device = nullptr;
-    };
-    static Switch& State() {
-        static Switch state;
-        return state;
+    NullNotice _notice{"vibration: no backend installed; pulses are dropped"};
+};
+
+class Vibration : public ServiceSlot<IVibrationDevice, NullVibrationDevice> {
+public:
+    // The global switch; on until something turns it off.
+    static void SetEnabled(bool enabled) { EnabledSwitch() = enabled; }
+    static bool Enabled() { return EnabledSwitch(); }
+
+    // One pulse, when the switch is on.
+    static void Vibrate(EHapticStrength strength = EHapticStrength::Medium) {
+        if (Enabled()) Backend().Pulse(strength);
+    }
+
+private:
+    static bool& EnabledSwitch() {
+        static bool enabled = true;
+        return enabled;
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include <cassert>
 
+#include "platform/Audio.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/StopSignal.h"
@@ -26,6 +27,9 @@ Engine::Engine() {
     Random::SeedFromSystem();
     DOTween::Clear();
     DOTween::SetLogHandler(&Log::Warning);
+    // The installed audio backend moves playback on once every frame has been drawn.
+    AddPhaseHook(EFramePhase::EndOfFrame,
+                 [](float, float unscaledDt) { Audio::Update(unscaledDt); });
 }
 
 Engine::~Engine() {

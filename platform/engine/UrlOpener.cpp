@@ -1,5 +1,4 @@
-// The link opener's facade: the allow-list and the silent stand-in for when no backend is
-// installed.
+// The link opener's allow-list.
 #include "platform/UrlOpener.h"
 
 #include <cctype>
@@ -11,26 +10,6 @@
 namespace Platform {
 
 namespace {
-
-class NullUrlOpener : public IUrlOpener {
-public:
-    void OpenURL(const std::string&, std::function<void(bool)> done) override {
-        if (!warned) Log::Warning("no link opener is installed; the request fails");
-        warned = true;
-        if (done) MainThread::Post([done] { done(false); });
-    }
-    bool warned = false;
-};
-
-struct Slot {
-    std::unique_ptr<IUrlOpener> installed;
-    NullUrlOpener fallback;
-};
-
-Slot& TheSlot() {
-    static Slot slot;
-    return slot;
-}
 
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
     if (text.size() < prefix.size()) return false;
@@ -47,15 +26,6 @@ bool IsPackageId(const std::string& id) {
 }
 
 }  // namespace
-
-void UrlOpener::Install(std::unique_ptr<IUrlOpener> backend) {
-    TheSlot().installed = std::move(backend);
-}
-
-IUrlOpener& UrlOpener::Backend() {
-    Slot& slot = TheSlot();
-    return slot.installed ? *slot.installed : static_cast<IUrlOpener&>(slot.fallback);
-}
 
 bool UrlOpener::IsAllowed(const std::string& url) {
     if (url.size() > 2048) return false;

@@ -1,34 +1,18 @@
-// The local analytics stand-in, and the desktop's choice of it as the default analytics backend.
+// The local analytics stand-in.
 #include "platform/local/LocalAnalytics.h"
 
 #include <utility>
 
 #include "platform/engine/Clock.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/MainLoop.h"
 #include "platform/local/LocalEventLog.h"
-#include "platform/local/LocalMainLoop.h"
 
 namespace Platform {
 
-IAnalyticsService& DefaultAnalyticsService() {
-    return LocalAnalytics::Instance();
-}
-
-LocalAnalytics& LocalAnalytics::Instance() {
-    static LocalAnalytics service;
-    return service;
-}
-
-void LocalAnalytics::Reset() {
-    _options = {};
-    _collectionEnabled = true;
-    _userProperties.clear();
-}
-
 void LocalAnalytics::CheckAndFixDependencies(std::function<void(EDependencyStatus)> done) {
     EDependencyStatus status = _options.dependencyStatus;
-    LocalMainLoop::Post(_options.latencySeconds,
-                        [done = std::move(done), status] { done(status); });
+    MainLoop::Post(_options.latencySeconds, [done = std::move(done), status] { done(status); });
 }
 
 void LocalAnalytics::SetAnalyticsCollectionEnabled(bool enabled) {

@@ -22,13 +22,8 @@ public:
         float latencySeconds = 0;  // real time before the dependency check answers
     };
 
-    // The process-wide stand-in (the desktop's DefaultAnalyticsService).
-    static LocalAnalytics& Instance();
-
     void SetOptions(const Options& options) { _options = options; }
     const Options& GetOptions() const { return _options; }
-    // Back to a fresh start: default options, collection on, no user properties.
-    void Reset();
 
     void CheckAndFixDependencies(std::function<void(EDependencyStatus)> done) override;
     void SetAnalyticsCollectionEnabled(bool enabled) override;

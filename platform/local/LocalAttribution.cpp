@@ -1,4 +1,4 @@
-// The local attribution stand-in, and the desktop's choice of it as the default backend.
+// The local attribution stand-in.
 #include "platform/local/LocalAttribution.h"
 
 #include <utility>
@@ -6,23 +6,10 @@
 #include "platform/engine/Clock.h"
 #include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/MainLoop.h"
 #include "platform/local/LocalEventLog.h"
-#include "platform/local/LocalMainLoop.h"
 
 namespace Platform {
-
-IAttributionService& DefaultAttributionService() {
-    return LocalAttribution::Instance();
-}
-
-LocalAttribution& LocalAttribution::Instance() {
-    static LocalAttribution service;
-    return service;
-}
-
-void LocalAttribution::Reset() {
-    *this = LocalAttribution();
-}
 
 void LocalAttribution::Init(const std::string& devKey, const std::string& appId,
                             IConversionListener* listener) {
@@ -43,7 +30,7 @@ void LocalAttribution::Start() {
     if (_started) return;
     _started = true;
     // The listener is read when the data arrives, not now, so one cleared meanwhile is not called.
-    LocalMainLoop::Post(_options.latencySeconds, [this] {
+    MainLoop::Post(_options.latencySeconds, [this] {
         if (!_listener) return;
         if (_options.conversionData)
             _listener->onConversionDataSuccess(*_options.conversionData);

@@ -26,13 +26,8 @@ public:
         float latencySeconds = 0;  // real time from Start to the conversion callback
     };
 
-    // The process-wide stand-in (the desktop's DefaultAttributionService).
-    static LocalAttribution& Instance();
-
     void SetOptions(const Options& options) { _options = options; }
     const Options& GetOptions() const { return _options; }
-    // Back to a fresh launch: default options, not initialised or started, no listener.
-    void Reset();
 
     void StartAdRevenue() override { _adRevenueStarted = true; }
     void SetIsDebug(bool debug) override { _debug = debug; }

@@ -1,4 +1,4 @@
-// The local remote-configuration stand-in, and the desktop's choice of it as the default backend.
+// The local remote-configuration stand-in.
 #include "platform/local/LocalRemoteConfig.h"
 
 #include <utility>
@@ -8,40 +8,22 @@
 #include "platform/engine/FileReader.h"
 #include "platform/engine/JsonText.h"
 #include "platform/engine/Log.h"
-#include "platform/local/LocalMainLoop.h"
+#include "platform/engine/MainLoop.h"
 
 namespace Platform {
-
-IRemoteConfigService& DefaultRemoteConfigService() {
-    return LocalRemoteConfig::Instance();
-}
-
-LocalRemoteConfig& LocalRemoteConfig::Instance() {
-    static LocalRemoteConfig service;
-    return service;
-}
-
-void LocalRemoteConfig::Reset() {
-    _options = {};
-    _defaults.clear();
-    _fetched.clear();
-    _active.clear();
-    _fetchedPending = false;
-    _lastFetchStatus = ELastFetchStatus::NoFetchYet;
-}
 
 void LocalRemoteConfig::SetDefaults(const std::map<std::string, RemoteDefault>& defaults,
                                     std::function<void()> done) {
     _defaults.clear();
     for (const auto& [key, value] : defaults) _defaults[key] = RemoteDefaultText(value);
-    LocalMainLoop::Post(_options.latencySeconds, std::move(done));
+    MainLoop::Post(_options.latencySeconds, std::move(done));
 }
 
 void LocalRemoteConfig::Fetch(double cacheAgeSeconds, std::function<void()> done) {
     // There is no cache to reuse: every fetch asks the "server", whatever the age allowed.
     (void)cacheAgeSeconds;
     _lastFetchStatus = ELastFetchStatus::Pending;
-    LocalMainLoop::Post(_options.latencySeconds, [this, done = std::move(done)] {
+    MainLoop::Post(_options.latencySeconds, [this, done = std::move(done)] {
         CompleteFetch();
         done();
     });
@@ -74,8 +56,7 @@ void LocalRemoteConfig::Activate(std::function<void(bool)> done) {
         _active = _fetched;
         _fetchedPending = false;
     }
-    LocalMainLoop::Post(_options.latencySeconds,
-                        [done = std::move(done), changed] { done(changed); });
+    MainLoop::Post(_options.latencySeconds, [done = std::move(done), changed] { done(changed); });
 }
 
 std::string LocalRemoteConfig::GetValue(const std::string& key) const {

@@ -20,13 +20,8 @@ public:
         bool failFetch = false;    // every fetch fails, as when offline
     };
 
-    // The process-wide stand-in (the desktop's DefaultRemoteConfigService).
-    static LocalRemoteConfig& Instance();
-
     void SetOptions(const Options& options) { _options = options; }
     const Options& GetOptions() const { return _options; }
-    // Back to a fresh launch: default options, no defaults, nothing fetched or activated.
-    void Reset();
 
     void SetDefaults(const std::map<std::string, RemoteDefault>& defaults,
                      std::function<void()> done) override;

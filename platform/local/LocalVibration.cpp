@@ -7,12 +7,6 @@
 
 namespace Platform {
 
-LocalVibration& LocalVibration::Install() {
-    static LocalVibration device;
-    Vibration::SetDevice(&device);
-    return device;
-}
-
 void LocalVibration::Pulse(EHapticStrength strength) {
     _pulses.push_back(strength);
     Log::Debug("vibration pulse " + std::to_string(static_cast<int>(strength)) + " (" +

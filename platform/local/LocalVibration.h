@@ -10,14 +10,10 @@ namespace Platform {
 
 class LocalVibration : public IVibrationDevice {
 public:
-    // The process-wide stand-in, installed into Vibration on first call.
-    static LocalVibration& Install();
-
     void Pulse(EHapticStrength strength) override;
 
     int Count() const { return static_cast<int>(_pulses.size()); }
     const std::vector<EHapticStrength>& Pulses() const { return _pulses; }
-    void Reset() { _pulses.clear(); }
 
 private:
     std::vector<EHapticStrength> _pulses;

@@ -19,8 +19,6 @@
 #include "platform/engine/screen/Screen.h"
 #include "platform/sdl/EventRouter.h"
 #include "platform/sdl/PngCodec.h"
-#include "platform/sdl/SdlCapture.h"
-#include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlRenderer.h"
 
 namespace Platform::Sdl {
@@ -104,9 +102,6 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(d->sdlRenderer, &info) == 0) d->driverName = info.name;
     d->renderer = std::make_unique<SdlRenderer>(d->sdlRenderer);
-    d->capture = std::make_unique<SdlCapture>();
-    SdlFonts::Install();
-    Capture::SetService(d->capture.get());
     g_current = d.get();
     d->UpdateScreenSize();
     float ddpi = 0;
@@ -123,9 +118,6 @@ Display::Display(const DisplayOptions& o) : options(o) {}
 
 Display::~Display() {
     Detach();
-    if (capture) capture->Flush();
-    if (Capture::Service() == capture.get()) Capture::SetService(nullptr);
-    capture.reset();
     renderer.reset();
     if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
     if (window) SDL_DestroyWindow(window);
@@ -141,11 +133,11 @@ void Display::Attach(Engine& e) {
     hooks[1] = e.AddPhaseHook(EFramePhase::Render, [this](float, float) {
         // Captures first: their read-back then waits only for their own drawing, not for the
         // frame's as well.
-        capture->RenderQueued();
+        Capture::Backend().RenderQueued();
         if (options.renderEveryFrame) RenderFrame();
     });
     hooks[2] = e.AddPhaseHook(EFramePhase::EndOfFrame,
-                              [this](float, float) { capture->DeliverFinished(); });
+                              [](float, float) { Capture::Backend().DeliverFinished(); });
 }
 
 void Display::Detach() {

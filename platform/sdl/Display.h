@@ -1,9 +1,10 @@
 // The game's window and the frame's drawing on SDL2. Open() makes a resizable, high-DPI window
 // (or, headless, one on the "offscreen" video driver) with an OpenGL SDL_Renderer, keeps Screen
-// at the window's real pixel size, installs the font provider and the capture service, and
-// plugs into the engine's frame: the input phase pumps SDL events (quit, pause on minimise or
-// focus loss, resize; every event also goes to the EventRouter handlers), the render phase
-// draws the scene when drawing every frame, and the end of the frame delivers finished captures.
+// at the window's real pixel size, and plugs into the engine's frame: the input phase pumps SDL
+// events (quit, pause on minimise or focus loss, resize; every event also goes to the
+// EventRouter handlers), the render phase lets the installed capture backend draw its queued
+// jobs and draws the scene when drawing every frame, and the end of the frame delivers finished
+// captures. It installs no service: cmd/ chooses the font and capture backends.
 #pragma once
 
 #include <memory>
@@ -22,7 +23,6 @@ class Engine;
 namespace Platform::Sdl {
 
 class SdlRenderer;
-class SdlCapture;
 
 struct DisplayOptions {
     int width = 540, height = 960;  // window size in screen coordinates
@@ -57,7 +57,6 @@ public:
     // Reads pending SDL events now (the input phase does this every frame).
     void PumpEvents();
     SdlRenderer& Renderer() { return *renderer; }
-    SdlCapture& Captures() { return *capture; }
     const std::string& DriverName() const { return driverName; }
     bool RenderEveryFrame() const { return options.renderEveryFrame; }
     void SetRenderEveryFrame(bool on) { options.renderEveryFrame = on; }
@@ -72,7 +71,6 @@ private:
     SDL_Window* window = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
     std::unique_ptr<SdlRenderer> renderer;
-    std::unique_ptr<SdlCapture> capture;
     std::string driverName;
     Engine* engine = nullptr;
     int hooks[3] = {-1, -1, -1};

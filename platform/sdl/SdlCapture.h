@@ -35,11 +35,11 @@ public:
 
     // Main thread: builds the queued jobs' draw lists and hands them to the worker (render
     // phase).
-    void RenderQueued();
+    void RenderQueued() override;
     // Main thread: announces finished pictures and logs failed ones (end of frame).
-    void DeliverFinished();
+    void DeliverFinished() override;
     // Blocks until the worker has nothing left (tests, shutdown), then delivers.
-    void Flush();
+    void Flush() override;
 
     // Main-thread cost of the last capture in milliseconds (draw list and picture copies).
     double LastMainThreadMs() const { return lastMainThreadMs; }

@@ -16,17 +16,17 @@
 namespace Platform::Sdl {
 
 namespace {
-std::unique_ptr<SdlFonts>& Installed() {
-    static std::unique_ptr<SdlFonts> fonts;
-    return fonts;
-}
+// Providers alive that started the font library; the last one to go shuts it down, so a new
+// provider installed over an old one keeps a working library.
+int g_libraryUsers = 0;
 }  // namespace
 
 SdlFonts::SdlFonts() {
-    if (!TTF_WasInit() && TTF_Init() != 0) {
+    if (g_libraryUsers == 0 && !TTF_WasInit() && TTF_Init() != 0) {
         Log::Error(std::string("cannot start the font library: ") + TTF_GetError());
         return;
     }
+    ++g_libraryUsers;
     ready = true;
 }
 
@@ -34,20 +34,7 @@ SdlFonts::~SdlFonts() {
     for (auto& [key, face] : faces)
         if (face->font) TTF_CloseFont(face->font);
     faces.clear();
-    if (ready) TTF_Quit();
-}
-
-SdlFonts& SdlFonts::Install() {
-    auto& fonts = Installed();
-    if (!fonts) fonts = std::make_unique<SdlFonts>();
-    Fonts::SetProvider(fonts.get());
-    return *fonts;
-}
-
-void SdlFonts::Uninstall() {
-    auto& fonts = Installed();
-    if (Fonts::Provider() == fonts.get()) Fonts::SetProvider(nullptr);
-    fonts.reset();
+    if (ready && --g_libraryUsers == 0) TTF_Quit();
 }
 
 SdlFonts::Face* SdlFonts::FaceFor(const std::string& fontPath, int pixelSize) {

@@ -23,11 +23,6 @@ public:
     SdlFonts& operator=(const SdlFonts&) = delete;
     bool Ready() const { return ready; }
 
-    // Installs a process-wide provider once (TTF_Init); later calls return the same one.
-    static SdlFonts& Install();
-    // Removes and frees the installed provider (tests, shutdown).
-    static void Uninstall();
-
     bool Metrics(const std::string& fontPath, int pixelSize, FontMetrics& out) override;
     bool Glyph(const std::string& fontPath, int pixelSize, char32_t codepoint,
                GlyphInfo& out) override;

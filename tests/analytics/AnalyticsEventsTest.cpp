@@ -41,10 +41,7 @@ Pairs ParamsOf(const nlohmann::json& event) {
 
 class AnalyticsEvents : public ::testing::Test {
 protected:
-    void SetUp() override {
-        LocalAnalytics::Instance().Reset();
-        logs.Record();
-    }
+    void SetUp() override { logs.Record(); }
     Testing::TestGame game;
     Testing::LogRecorder logs;
 };
@@ -119,9 +116,9 @@ TEST_F(AnalyticsEvents, FixedNameEventsCarryTheirParameters) {
 }
 
 TEST_F(AnalyticsEvents, CollectionSwitchedOffDropsEvents) {
-    LocalAnalytics::Instance().SetAnalyticsCollectionEnabled(false);
+    Testing::TestGame::Analytics().SetAnalyticsCollectionEnabled(false);
     HandleFireBase::LogEventWithParameter("light_on", {});
-    LocalAnalytics::Instance().SetAnalyticsCollectionEnabled(true);
+    Testing::TestGame::Analytics().SetAnalyticsCollectionEnabled(true);
     HandleFireBase::LogEventWithParameter("light_off", {});
     auto events = LocalAnalytics::ReadEvents();
     ASSERT_EQ(events.size(), 1u);

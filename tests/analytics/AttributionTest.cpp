@@ -36,7 +36,6 @@ class Attribution : public ::testing::Test {
 protected:
     void SetUp() override {
         HandleAppsflyer::ResetLaunchState();
-        LocalAttribution::Instance().Reset();
         logs.Record();
     }
     // Starts a launch whose conversion data is `data` (nullopt: the service reports a failure).
@@ -45,7 +44,7 @@ protected:
         LocalAttribution::Options options;
         options.conversionData = std::move(data);
         options.latencySeconds = latency;
-        LocalAttribution::Instance().SetOptions(options);
+        Testing::TestGame::Attribution().SetOptions(options);
         Platform::SceneManager::Register(0, "Boot", [setup] {
             auto& af =
                 Platform::SceneObject::Create("HandleAppsflyer").AddComponent<HandleAppsflyer>();
@@ -129,8 +128,8 @@ TEST_F(Attribution, WithoutTheListenerOrWithFailedDataThePlayerStaysOrganic) {
     Launch(R"({"af_status":"Non-organic"})", setup);
     EXPECT_FALSE(Preferences::HasKey("isNonOrganic"));
     EXPECT_FALSE(HandleAppsflyer::IsNonOrganicUser());
-    EXPECT_TRUE(LocalAttribution::Instance().Started());
-    EXPECT_TRUE(LocalAttribution::Instance().AdRevenueStarted());
+    EXPECT_TRUE(Testing::TestGame::Attribution().Started());
+    EXPECT_TRUE(Testing::TestGame::Attribution().AdRevenueStarted());
 }
 
 TEST_F(Attribution, FailedConversionDataIsOnlyLogged) {
@@ -153,7 +152,7 @@ TEST_F(Attribution, EventsAndRevenueRecordsAreAppendedAsLines) {
     HandleAppsflyer::LogEventTutorial("true", "4", "kids");
     HandleAppsflyer::LogEventLevelAchieved("2", "100");
     HandleAppsflyer::LogEventAchievementUnlock("badge", "2");
-    LocalAttribution::Instance().StartAdRevenue();
+    Testing::TestGame::Attribution().StartAdRevenue();
     HandleAppsflyer::LogAdRevenue("TestNetwork", 1, 0.0025, "USD", {{"ad_format", "BANNER"}});
 
     auto entries = LocalAttribution::ReadEntries();
@@ -179,11 +178,9 @@ TEST_F(Attribution, EventsAndRevenueRecordsAreAppendedAsLines) {
 TEST_F(Attribution, NoKeyOrIdentifierFromTheSettingsEverReachesTheLog) {
     // A whole start of both services with debug output on, and a few events.
     Platform::Log::SetLevel(Platform::ELogLevel::Debug);
-    Platform::LocalRemoteConfig::Instance().Reset();
-    Platform::LocalAnalytics::Instance().Reset();
     LocalAttribution::Options options;
     options.conversionData = R"({"af_status":"Non-organic"})";
-    LocalAttribution::Instance().SetOptions(options);
+    Testing::TestGame::Attribution().SetOptions(options);
     Platform::SceneManager::Register(0, "Boot", [] {
         auto& services = Platform::SceneObject::Create("Services");
         services.AddComponent<Game::HandleFireBase>();
@@ -193,7 +190,7 @@ TEST_F(Attribution, NoKeyOrIdentifierFromTheSettingsEverReachesTheLog) {
     game.RunFor(1.0);
     HandleAppsflyer::LogEventWithName("af_rewarded_ad_displayed");
     Game::HandleFireBase::LogEventWithParameter("select_cake", {{"id", 2}});
-    ASSERT_TRUE(LocalAttribution::Instance().HasDevKey());
+    ASSERT_TRUE(Testing::TestGame::Attribution().HasDevKey());
     ASSERT_TRUE(Game::HandleFireBase::Instance()->InitDone());
 
     std::vector<std::string> secrets = {Game::AppSettings::Text("attribution", "devKey"),

@@ -56,8 +56,6 @@ protected:
         FirebaseRemoteData::SetAdUnitDefaultsSource([] {
             return Game::AdUnitDefaults{"open-unit", "native-unit", "mrec-unit", "collap-unit"};
         });
-        LocalRemoteConfig::Instance().Reset();
-        Platform::LocalAnalytics::Instance().Reset();
         logs.Record();
         Platform::SceneManager::Register(0, "Boot", [] {
             Platform::SceneObject::Create("HandleFireBase").AddComponent<HandleFireBase>();
@@ -69,7 +67,7 @@ protected:
     void Serve(const std::string& json, float latency = 0) {
         std::string path = Platform::Files::DataPath("server-config.json");
         ASSERT_TRUE(Platform::Files::WriteAtomic(path, json));
-        LocalRemoteConfig::Instance().SetOptions({path, latency, false});
+        Testing::TestGame::RemoteConfig().SetOptions({path, latency, false});
     }
     HandleFireBase* Launch() {
         game.LoadScene(0);
@@ -134,8 +132,8 @@ TEST_F(RemoteValues, AFetchReplacesTheValuesOnlyOnceActivatedHalfASecondAfterSta
     EXPECT_TRUE(logs.Has("FBDT native_ad_on_off_paid true"));
     EXPECT_TRUE(logs.Has("FBDT inter_ad_capping_time_paid 12"));
     // The service was switched on first.
-    EXPECT_TRUE(Platform::LocalAnalytics::Instance().CollectionEnabled());
-    EXPECT_EQ(Platform::LocalAnalytics::Instance().UserProperty("sign_up_method"), "Google");
+    EXPECT_TRUE(Testing::TestGame::Analytics().CollectionEnabled());
+    EXPECT_EQ(Testing::TestGame::Analytics().UserProperty("sign_up_method"), "Google");
 }
 
 TEST_F(RemoteValues, ReadersSeeTheBuiltInsWhileTheServerIsSlow) {
@@ -169,7 +167,7 @@ TEST_P(RemoteFetchFailure, KeepsTheBuiltInsWithALogLineAndStillEndsTheStart) {
     if (!c.fileContent.empty()) {
         ASSERT_TRUE(Platform::Files::WriteAtomic(path, c.fileContent));
     }
-    LocalRemoteConfig::Instance().SetOptions({path, 0, c.failFetch});
+    Testing::TestGame::RemoteConfig().SetOptions({path, 0, c.failFetch});
     HandleFireBase* firebase = Launch();
     ASSERT_NE(firebase, nullptr);
     game.RunFor(1.0);
@@ -192,8 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RemoteFetchFailure,
 
 TEST_F(RemoteValues, UnavailableServiceEndsTheStartWithAnErrorLine) {
     Serve(R"({"inter_ad_capping_time": 5})");
-    Platform::LocalAnalytics::Instance().SetOptions(
-        {Platform::EDependencyStatus::UnavailableMissing, 0});
+    Testing::TestGame::Analytics().SetOptions({Platform::EDependencyStatus::UnavailableMissing, 0});
     HandleFireBase* firebase = Launch();
     game.RunFor(2.0);
     EXPECT_FALSE(firebase->InitDone());
@@ -201,8 +198,8 @@ TEST_F(RemoteValues, UnavailableServiceEndsTheStartWithAnErrorLine) {
     EXPECT_TRUE(logs.Has("Could not resolve all Firebase dependencies: UnavailableMissing"));
     ExpectBuiltIns();
     // No defaults were registered and nothing was fetched.
-    EXPECT_EQ(LocalRemoteConfig::Instance().GetValue("inter_ad_capping_time"), "");
-    EXPECT_EQ(LocalRemoteConfig::Instance().LastFetchStatus(),
+    EXPECT_EQ(Testing::TestGame::RemoteConfig().GetValue("inter_ad_capping_time"), "");
+    EXPECT_EQ(Testing::TestGame::RemoteConfig().LastFetchStatus(),
               Platform::ELastFetchStatus::NoFetchYet);
 }
 
@@ -271,7 +268,7 @@ TEST_F(RemoteValues, ReadersTrimAndParseByType) {
     std::map<std::string, RemoteDefault> defaults;
     for (size_t i = 0; i < ints.size(); ++i) defaults["i" + std::to_string(i)] = ints[i].first;
     for (size_t i = 0; i < bools.size(); ++i) defaults["b" + std::to_string(i)] = bools[i].first;
-    LocalRemoteConfig::Instance().SetDefaults(defaults, [] {});
+    Testing::TestGame::RemoteConfig().SetDefaults(defaults, [] {});
     for (size_t i = 0; i < ints.size(); ++i)
         EXPECT_EQ(HandleFireBase::FirebaseToInt("i" + std::to_string(i)), ints[i].second)
             << "'" << ints[i].first << "'";

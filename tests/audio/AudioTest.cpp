@@ -1,5 +1,6 @@
-// The audio facility: sound groups, playlists and players, the silent fallback and the frame
-// loop that moves playback on.
+// The audio service: sound groups, playlists and players on the silent tracker (the local
+// backend), the SDL_mixer backend on SDL's dummy driver, the null backend, and the frame loop
+// that moves playback on.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +9,8 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/local/LocalAudio.h"
+#include "platform/sdl/SdlAudio.h"
 #include "tests/audio/WavFiles.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/TestGame.h"
@@ -28,10 +31,10 @@ protected:
         assets.Track("other", "01_only.wav", 1.0);
         Platform::Files::SetAssetDir(assets.Dir().string());
         logs.Record();
-        Audio::OpenSilent();
+        Audio::Install(std::make_unique<Platform::LocalAudio>());
     }
     void TearDown() override {
-        Audio::Close();
+        Audio::Install(nullptr);
         Platform::Files::SetAssetDir("");
     }
 
@@ -166,24 +169,28 @@ TEST_F(AudioFacility, VolumesAreClampedAndKeptPerPlayer) {
     EXPECT_FLOAT_EQ(Audio::MusicVolume(), 0.25f);
 }
 
-TEST_F(AudioFacility, CloseForgetsEverythingAndTheNextCallOpensAgain) {
+TEST_F(AudioFacility, WithoutABackendNothingPlaysAndOneLineSaysSo) {
     Audio::PlaySound("chime");
     Audio::PlayPlaylist("list");
-    Audio::Close();
+    Audio::Install(nullptr);
     EXPECT_EQ(Audio::Mode(), EAudioMode::Closed);
     EXPECT_EQ(Audio::PlayCount("chime"), 0);
     EXPECT_EQ(Audio::CurrentPlaylist(), "");
+    EXPECT_FALSE(Audio::PlaySound("chime"));
+    EXPECT_FALSE(Audio::PlayPlaylist("list"));
+    Audio::Update(1.0f);
+    EXPECT_EQ(logs.Count("audio: no backend installed"), 1);
+    // A fresh backend starts with nothing played.
+    Audio::Install(std::make_unique<Platform::LocalAudio>());
+    EXPECT_EQ(Audio::PlayCount("chime"), 0);
     EXPECT_TRUE(Audio::PlaySound("chime"));
-    EXPECT_NE(Audio::Mode(), EAudioMode::Closed);
     EXPECT_EQ(Audio::PlayCount("chime"), 1);
 }
 
 TEST_F(AudioFacility, TheRunningEngineMovesPlaybackOn) {
-    Audio::Close();
     Platform::SceneManager::Register(0, "Empty", [] {});
-    Testing::TestGame game;
+    Testing::TestGame game;  // installs its own silent tracker
     game.LoadScene(0);
-    Audio::OpenSilent();
     Audio::PlaySound("chime");
     Audio::PlayPlaylist("list");
     game.RunFor(0.3);
@@ -193,29 +200,27 @@ TEST_F(AudioFacility, TheRunningEngineMovesPlaybackOn) {
     EXPECT_FALSE(Audio::IsPlaying("chime"));
 }
 
-// The driver paths: SDL's dummy driver (what the tests are given) and a driver that cannot open.
+// The SDL_mixer backend: SDL's dummy driver (what the tests are given) and a driver that cannot
+// open.
 class AudioDriver : public AudioFacility {
 protected:
     void SetUp() override {
         AudioFacility::SetUp();
-        Audio::Close();
+        Audio::Install(nullptr);
         logs.Clear();
     }
 };
 
-TEST_F(AudioDriver, ADriverThatCannotOpenFallsBackToSilentTracking) {
+TEST_F(AudioDriver, ADriverThatCannotOpenGivesNoBackendAndSaysWhy) {
     ::setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
-    EXPECT_EQ(Audio::Open(), EAudioMode::Silent);
-    EXPECT_EQ(logs.Count("running silent"), 1);
-    EXPECT_TRUE(Audio::PlaySound("chime"));
-    EXPECT_TRUE(Audio::IsPlaying("chime"));
-    EXPECT_TRUE(Audio::PlayPlaylist("list"));
-    EXPECT_EQ(Audio::CurrentTrack(), "01_first.wav");
+    EXPECT_EQ(Platform::SdlAudio::Open(), nullptr);
+    EXPECT_EQ(logs.Count("audio: no audio driver"), 1);
 }
 
 TEST_F(AudioDriver, TheDummyDriverPlaysAndStops) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-    ASSERT_EQ(Audio::Open(), EAudioMode::Device);
+    Audio::Install(Platform::SdlAudio::Open());
+    ASSERT_EQ(Audio::Mode(), EAudioMode::Device);
     ASSERT_TRUE(Audio::PlaySound("chime"));
     EXPECT_TRUE(Audio::IsPlaying("chime"));
     Audio::StopSound("chime");

@@ -332,9 +332,8 @@ TEST(Blocks, InstanceIsTheSameObjectUntilDeleted) {
 }
 
 TEST(Vibration, SwitchFollowsTheSavedSettingFromStartUp) {
-    Platform::LocalVibration& motor = Platform::LocalVibration::Install();
-    motor.Reset();
     StartedGame g;
+    Platform::LocalVibration& motor = Testing::TestGame::Vibration();
     PDataSettings off;
     off._vibrationEnabled.SetData(false);
     ASSERT_TRUE(DataHelper::Save(off, "PFramework.PDataSettings"));

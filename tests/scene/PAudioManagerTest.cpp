@@ -30,12 +30,8 @@ protected:
         // The switches and the remembered playlist start fresh even when cases share a process.
         PDataSettings::ResetInstance();
         PAudioManager::currentPlaylist.clear();
-        Audio::OpenSilent();
     }
-    void TearDown() override {
-        Audio::Close();
-        Platform::Files::SetAssetDir("");
-    }
+    void TearDown() override { Platform::Files::SetAssetDir(""); }
 
     Testing::TempAssets assets;
     Testing::TestGame game;

@@ -14,10 +14,9 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         Screen::SetSize(1080, 1920);  // scale 1: canvas units are pixels
-        Sdl::SdlFonts::Install();
+        Fonts::Install(std::make_unique<Sdl::SdlFonts>());
         root = &AddCanvas();
     }
-    void TearDown() override { Sdl::SdlFonts::Uninstall(); }
     Text& AddText(const std::string& s, ETextAnchor alignment, Vector2 size = {600, 200}) {
         RectNode& r = AddRect("Text", *root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, size);
         auto& t = r.Object().AddComponent<Text>();
@@ -151,7 +150,6 @@ TEST_F(TextTest, MissingGlyphsAndBadUtf8StillLayOut) {
 
 TEST_F(TextTest, WorldTextDrawsInkWhereItsQuadsAre) {
     OpenDisplay(200, 200);
-    Sdl::SdlFonts::Install();
     AddCamera(1, Color::Black());
     SceneObject& o = SceneObject::Create("World Text");
     auto& t = o.AddComponent<Text>();

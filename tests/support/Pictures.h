@@ -9,9 +9,13 @@
 #include <ostream>
 #include <string>
 
+#include "platform/Capture.h"
+#include "platform/Fonts.h"
 #include "platform/Math.h"
 #include "platform/engine/screen/Texture.h"
 #include "platform/sdl/Display.h"
+#include "platform/sdl/SdlCapture.h"
+#include "platform/sdl/SdlFonts.h"
 
 namespace Testing {
 
@@ -40,8 +44,9 @@ inline Platform::Color ColorAt(const Platform::PixelImage& img, Platform::Vector
     return {p.r / 255.0f, p.g / 255.0f, p.b / 255.0f, p.a / 255.0f};
 }
 
-// The headless display at width×height pixels, drawing only when asked; null when the machine
-// has no offscreen video driver.
+// The headless display at width×height pixels, drawing only when asked, with the SDL font and
+// capture backends installed (as the game's headless run has them); null when the machine has
+// no offscreen video driver.
 inline std::unique_ptr<Platform::Sdl::Display> OpenOffscreenDisplay(int width = 540,
                                                                     int height = 960) {
     Platform::Sdl::DisplayOptions options;
@@ -49,7 +54,12 @@ inline std::unique_ptr<Platform::Sdl::Display> OpenOffscreenDisplay(int width = 
     options.height = height;
     options.headless = true;
     options.renderEveryFrame = false;
-    return Platform::Sdl::Display::Open(options);
+    auto display = Platform::Sdl::Display::Open(options);
+    if (display) {
+        Platform::Fonts::Install(std::make_unique<Platform::Sdl::SdlFonts>());
+        Platform::Capture::Install(std::make_unique<Platform::Sdl::SdlCapture>());
+    }
+    return display;
 }
 
 // Writes the current frame as `fileName` in the CAKEDAY_TEST_PICTURES folder when that is set.

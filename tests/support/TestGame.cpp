@@ -5,10 +5,21 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
 #include "framework/Messenger.h"
+#include "platform/Analytics.h"
+#include "platform/Attribution.h"
+#include "platform/Audio.h"
+#include "platform/Capture.h"
+#include "platform/Fonts.h"
 #include "platform/Gallery.h"
 #include "platform/ImageLoader.h"
+#include "platform/Microphone.h"
+#include "platform/RemoteConfig.h"
 #include "platform/Share.h"
+#include "platform/UrlOpener.h"
+#include "platform/Vibration.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/FileReader.h"
 #include "platform/engine/Files.h"
@@ -18,11 +29,76 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/input/InputSystem.h"
 #include "platform/local/FolderGallery.h"
+#include "platform/local/LocalAnalytics.h"
+#include "platform/local/LocalAttribution.h"
+#include "platform/local/LocalAudio.h"
+#include "platform/local/LocalRemoteConfig.h"
 #include "platform/local/LocalShare.h"
 #include "platform/local/LocalUrlOpener.h"
+#include "platform/local/LocalVibration.h"
 #include "platform/sdl/SdlImageLoader.h"
 
 namespace Testing {
+
+namespace {
+// The backend of a service kind as the local type the harness installed.
+template <class Local, class Facade>
+Local& InstalledLocal(const char* kind) {
+    auto* local = dynamic_cast<Local*>(&Facade::Backend());
+    if (!local) {
+        ADD_FAILURE() << "the " << kind << " backend is not the local one TestGame installed";
+        static Local spare;
+        return spare;
+    }
+    return *local;
+}
+}  // namespace
+
+void InstallLocalBackends(const std::string& dataDir) {
+    Platform::Analytics::Install(std::make_unique<Platform::LocalAnalytics>());
+    Platform::RemoteConfig::Install(std::make_unique<Platform::LocalRemoteConfig>());
+    Platform::Attribution::Install(std::make_unique<Platform::LocalAttribution>());
+    Platform::Vibration::Install(std::make_unique<Platform::LocalVibration>());
+    Platform::Audio::Install(std::make_unique<Platform::LocalAudio>());
+    // Recorded shares, a gallery folder inside the data folder, and pictures decoded inside the
+    // call (results still arrive on the main thread, at the frame's end).
+    Platform::Share::Install(std::make_unique<Platform::LocalShare>());
+    Platform::UrlOpener::Install(std::make_unique<Platform::LocalUrlOpener>());
+    Platform::Gallery::Install(std::make_unique<Platform::FolderGallery>(dataDir + "/gallery"));
+    Platform::ImageLoader::Install(std::make_unique<Platform::Sdl::SdlImageLoader>(0));
+}
+
+void UninstallBackends() {
+    Platform::Capture::Backend().Flush();
+    Platform::Capture::Install(nullptr);
+    Platform::Fonts::Install(nullptr);
+    Platform::ImageLoader::Install(nullptr);
+    Platform::Gallery::Install(nullptr);
+    Platform::Share::Install(nullptr);
+    Platform::UrlOpener::Install(nullptr);
+    Platform::Microphone::Install(nullptr);
+    Platform::Audio::Install(nullptr);
+    Platform::Vibration::Install(nullptr);
+    Platform::Attribution::Install(nullptr);
+    Platform::RemoteConfig::Install(nullptr);
+    Platform::Analytics::Install(nullptr);
+}
+
+Platform::LocalAnalytics& TestGame::Analytics() {
+    return InstalledLocal<Platform::LocalAnalytics, Platform::Analytics>("analytics");
+}
+Platform::LocalRemoteConfig& TestGame::RemoteConfig() {
+    return InstalledLocal<Platform::LocalRemoteConfig, Platform::RemoteConfig>("remote config");
+}
+Platform::LocalAttribution& TestGame::Attribution() {
+    return InstalledLocal<Platform::LocalAttribution, Platform::Attribution>("attribution");
+}
+Platform::LocalVibration& TestGame::Vibration() {
+    return InstalledLocal<Platform::LocalVibration, Platform::Vibration>("vibration");
+}
+Platform::LocalAudio& TestGame::Audio() {
+    return InstalledLocal<Platform::LocalAudio, Platform::Audio>("audio");
+}
 
 TestGame::TestGame() {
     std::string pattern = (std::filesystem::temp_directory_path() / "cakeday-test-XXXXXX").string();
@@ -31,22 +107,14 @@ TestGame::TestGame() {
     Platform::Clock::Set(nullptr);
     Platform::Resources::UnloadAll();
     Messenger::Reset();
+    InstallLocalBackends(_dataDir);
     _engine = std::make_unique<Platform::Engine>();
-    // Device services: recorded shares, a gallery folder inside the data folder, and pictures
-    // decoded inside the call (results still arrive on the main thread, at the frame's end).
-    Platform::Share::Install(std::make_unique<Platform::LocalShare>());
-    Platform::UrlOpener::Install(std::make_unique<Platform::LocalUrlOpener>());
-    Platform::Gallery::Install(std::make_unique<Platform::FolderGallery>(_dataDir + "/gallery"));
-    Platform::ImageLoader::Install(std::make_unique<Platform::Sdl::SdlImageLoader>(0));
     Platform::Random::Seed(kRandomSeed);
 }
 
 TestGame::~TestGame() {
     _engine.reset();
-    Platform::Share::Install(nullptr);
-    Platform::UrlOpener::Install(nullptr);
-    Platform::Gallery::Install(nullptr);
-    Platform::ImageLoader::Install(nullptr);
+    UninstallBackends();
     Messenger::Reset();
     Platform::Log::SetSink(nullptr);
     std::error_code ec;

@@ -1,5 +1,8 @@
 // The headless test harness: a fresh engine and temporary data folder per test, with fixed
-// 1/60 s frames stepped as fast as the machine allows.
+// 1/60 s frames stepped as fast as the machine allows, and the deterministic local backends
+// installed for analytics, remote config, attribution, vibration, audio (the silent tracker),
+// share (recorded), the gallery (a folder) and the picture loader (decoding inside the call).
+// Tests reach those backends through the accessors to set them up and read what they recorded.
 #pragma once
 
 #include <memory>
@@ -8,7 +11,22 @@
 #include "platform/Math.h"
 #include "platform/engine/Engine.h"
 
+namespace Platform {
+class LocalAnalytics;
+class LocalAttribution;
+class LocalAudio;
+class LocalRemoteConfig;
+class LocalVibration;
+}  // namespace Platform
+
 namespace Testing {
+
+// Installs the deterministic local backends of every service kind (not fonts or capture, which
+// need a display: OpenOffscreenDisplay installs those), the gallery in `dataDir`/gallery.
+// TestGame calls it; tests without a TestGame may too.
+void InstallLocalBackends(const std::string& dataDir);
+// Removes every installed backend, fonts and capture included (captures are finished first).
+void UninstallBackends();
 
 class TestGame {
 public:
@@ -55,6 +73,13 @@ public:
 
     // Reads a file under the data folder ("" when missing).
     std::string ReadDataFile(const std::string& relative) const;
+
+    // The local backends installed for this game (fails the test when one was replaced).
+    static Platform::LocalAnalytics& Analytics();
+    static Platform::LocalRemoteConfig& RemoteConfig();
+    static Platform::LocalAttribution& Attribution();
+    static Platform::LocalVibration& Vibration();
+    static Platform::LocalAudio& Audio();
 
 private:
     std::string _dataDir;

@@ -1,5 +1,6 @@
-// The real decoration scene on a 540x960 screen with silent audio and the local vibration and
-// analytics stand-ins, plus helpers that find the tools and tap them where a finger would.
+// The real decoration scene on a 540x960 screen with TestGame's local backends (silent audio, the
+// counting vibration motor, the analytics stand-in), plus helpers that find the tools and tap them
+// where a finger would.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include "data/DataMain.h"
 #include "data/GameStatic.h"
 #include "framework/Messenger.h"
-#include "platform/Audio.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectNode.h"
 #include "platform/engine/World.h"
@@ -37,8 +37,7 @@ protected:
     void SetUp() override {
         Platform::Screen::Reset();
         Platform::Screen::SetSize(540, 960);
-        Platform::Audio::OpenSilent();
-        vibration = &Platform::LocalVibration::Install();
+        vibration = &TestGame::Vibration();
         Game::GameStatic::Reset();
         Game::RegisterIngameScene(Game::BuildIngameToolsUI);
     }

@@ -6,6 +6,7 @@
 
 #include "analytics/FirebaseRemoteData.h"
 #include "framework/Messenger.h"
+#include "platform/Audio.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/screen/SpriteRenderer.h"
 #include "scene/PoolManager.h"

@@ -1,5 +1,5 @@
 // The capture entry points game code calls: they check the destination, then hand the job to
-// the installed backend. Without a backend nothing can be captured, which is logged.
+// the installed backend (the null backend logs that nothing can be captured).
 #include "platform/Capture.h"
 
 #include <sstream>
@@ -9,19 +9,13 @@
 namespace Platform {
 
 namespace {
-ICaptureService* g_service = nullptr;
-
 int StartJob(const CaptureRequest& request) {
     if (!Capture::IsSafeRelativePath(request.relativePath)) {
         Log::Error("capture refused: '" + request.relativePath +
                    "' is not a relative path inside the data folder");
         return 0;
     }
-    if (!g_service) {
-        Log::Error("capture unavailable: no screen backend is running");
-        return 0;
-    }
-    return g_service->Start(request);
+    return Capture::Backend().Start(request);
 }
 }  // namespace
 
@@ -52,20 +46,12 @@ int Capture::CaptureScreen(const std::string& relativePath) {
 }
 
 int Capture::Pending() {
-    return g_service ? g_service->Pending() : 0;
+    return Backend().Pending();
 }
 
 Signal<int, const std::string&>& Capture::ExportSuccess() {
     static Signal<int, const std::string&> signal;
     return signal;
-}
-
-void Capture::SetService(ICaptureService* service) {
-    g_service = service;
-}
-
-ICaptureService* Capture::Service() {
-    return g_service;
 }
 
 }  // namespace Platform

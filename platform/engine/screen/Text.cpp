@@ -43,8 +43,6 @@ std::u32string DecodeUtf8(const std::string& s) {
     return out;
 }
 
-bool g_reportedNoProvider = false;
-
 }  // namespace
 
 Text::Text() : font(Fonts::kDefaultFont) {}
@@ -171,13 +169,9 @@ void Text::Layout() {
     baseline = 0;
     preferred = {};
 
-    IFontProvider* provider = Fonts::Provider();
+    IFontProvider* provider = &Fonts::Backend();
     FontMetrics m;
-    if (!provider) {
-        if (!g_reportedNoProvider) Log::Error("text layout without a font provider: no glyphs");
-        g_reportedNoProvider = true;
-    }
-    if (provider && !provider->Metrics(font, raster, m)) provider = nullptr;
+    if (!provider->Metrics(font, raster, m)) provider = nullptr;
 
     std::u32string codepoints = DecodeUtf8(text);
     float k = fontSize / static_cast<float>(raster);  // local units per raster pixel
@@ -254,8 +248,8 @@ void Text::Layout() {
 void Text::PopulateMesh(Mesh& mesh) {
     mesh.Clear();
     Layout();
-    IFontProvider* provider = Fonts::Provider();
-    if (!provider || characters.empty()) return;
+    if (characters.empty()) return;
+    IFontProvider* provider = &Fonts::Backend();
     mesh.texture.pixels = provider->Atlas(font, laidRaster);
     for (size_t i = 0; i < characters.size(); ++i) {
         const CharacterQuad& c = characters[i];

@@ -1,7 +1,7 @@
 // The delayed calls run as routines of one persistent helper object. Tying them to an object (not
 // a static queue) means a finished engine takes its pending calls with it, and the next engine
 // starts clean.
-#include "platform/local/LocalMainLoop.h"
+#include "platform/engine/MainLoop.h"
 
 #include <utility>
 
@@ -16,10 +16,10 @@ namespace Platform {
 
 namespace {
 
-class LocalMainLoopRunner : public Component {};
+class MainLoopRunner : public Component {};
 
-Ref<LocalMainLoopRunner>& Runner() {
-    static Ref<LocalMainLoopRunner> runner;
+Ref<MainLoopRunner>& Runner() {
+    static Ref<MainLoopRunner> runner;
     return runner;
 }
 
@@ -30,16 +30,16 @@ Routine RunLater(float delaySeconds, std::function<void()> fn) {
 
 }  // namespace
 
-void LocalMainLoop::Post(float delaySeconds, std::function<void()> fn) {
+void MainLoop::Post(float delaySeconds, std::function<void()> fn) {
     Engine* engine = Engine::TryCurrent();
     if (!engine) {
-        Log::Warning("local services: no main loop is running; a service callback was dropped");
+        Log::Warning("platform services: no main loop is running; a service callback was dropped");
         return;
     }
     if (!Runner()) {
-        SceneObject& object = SceneObject::Create("LocalServices");
+        SceneObject& object = SceneObject::Create("PlatformServices");
         engine->GetWorld().DontDestroyOnLoad(object);
-        Runner() = &object.AddComponent<LocalMainLoopRunner>();
+        Runner() = &object.AddComponent<MainLoopRunner>();
     }
     Runner()->StartRoutine(RunLater(delaySeconds, std::move(fn)));
 }

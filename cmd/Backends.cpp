@@ -1,0 +1,110 @@
+// Backend choice for the window and headless runs.
+#include "cmd/Backends.h"
+
+#include <memory>
+
+#include "platform/Analytics.h"
+#include "platform/Attribution.h"
+#include "platform/Audio.h"
+#include "platform/Capture.h"
+#include "platform/Fonts.h"
+#include "platform/Gallery.h"
+#include "platform/ImageLoader.h"
+#include "platform/Microphone.h"
+#include "platform/RemoteConfig.h"
+#include "platform/Share.h"
+#include "platform/UrlOpener.h"
+#include "platform/Vibration.h"
+#include "platform/engine/Files.h"
+#include "platform/engine/Log.h"
+#include "platform/local/FolderGallery.h"
+#include "platform/local/LocalAnalytics.h"
+#include "platform/local/LocalAttribution.h"
+#include "platform/local/LocalAudio.h"
+#include "platform/local/LocalRemoteConfig.h"
+#include "platform/local/LocalShare.h"
+#include "platform/local/LocalUrlOpener.h"
+#include "platform/local/LocalVibration.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlCapture.h"
+#include "platform/sdl/SdlFonts.h"
+#include "platform/sdl/SdlImageLoader.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlMicrophone.h"
+#include "platform/sdl/SdlShare.h"
+#include "platform/sdl/SdlUrlOpener.h"
+#include "platform/sdl/WavFileMicrophone.h"
+
+namespace CakeDay {
+
+namespace {
+
+// What a window and a headless run have alike: local stand-ins for the remote services and the
+// motor a desktop has no real form of, and the picture loader's workers.
+void InstallBackendsOfBothRuns(const Options& options) {
+    Platform::Analytics::Install(std::make_unique<Platform::LocalAnalytics>());
+    auto remote = std::make_unique<Platform::LocalRemoteConfig>();
+    remote->SetOptions({options.remoteConfig, 0, false});
+    Platform::RemoteConfig::Install(std::move(remote));
+    Platform::Attribution::Install(std::make_unique<Platform::LocalAttribution>());
+    Platform::Vibration::Install(std::make_unique<Platform::LocalVibration>());
+    Platform::ImageLoader::Install(std::make_unique<Platform::Sdl::SdlImageLoader>(2));
+    // A named recording stands in for the microphone in either run (tests, CI, trying it without
+    // blowing).
+    if (!options.micFile.empty())
+        Platform::Microphone::Install(
+            std::make_unique<Platform::Sdl::WavFileMicrophone>(options.micFile));
+}
+
+}  // namespace
+
+void InstallWindowBackends(const Options& options) {
+    InstallBackendsOfBothRuns(options);
+    Platform::Fonts::Install(std::make_unique<Platform::Sdl::SdlFonts>());
+    Platform::Capture::Install(std::make_unique<Platform::Sdl::SdlCapture>());
+    // The desktop's own share handling, and the user's pictures folder as the gallery.
+    Platform::Share::Install(std::make_unique<Platform::Sdl::SdlShare>());
+    Platform::UrlOpener::Install(std::make_unique<Platform::Sdl::SdlUrlOpener>());
+    if (options.micFile.empty())
+        Platform::Microphone::Install(std::make_unique<Platform::Sdl::SdlMicrophone>());
+    Platform::Gallery::Install(
+        std::make_unique<Platform::FolderGallery>(Platform::FolderGallery::UserPicturesFolder()));
+    if (auto mixer = Platform::SdlAudio::Open()) {
+        Platform::Audio::Install(std::move(mixer));
+    } else {
+        Platform::Log::Warning("audio: running silent");
+        Platform::Audio::Install(std::make_unique<Platform::LocalAudio>());
+    }
+    Platform::SdlInput::Install();
+}
+
+void InstallHeadlessBackends(const Options& options, bool hasDisplay) {
+    InstallBackendsOfBothRuns(options);
+    Platform::Fonts::Install(std::make_unique<Platform::Sdl::SdlFonts>());
+    if (hasDisplay) Platform::Capture::Install(std::make_unique<Platform::Sdl::SdlCapture>());
+    // Shares and links are recorded and the gallery is a folder in the data folder: a headless run
+    // never reaches outside it.
+    Platform::Share::Install(std::make_unique<Platform::LocalShare>());
+    Platform::UrlOpener::Install(std::make_unique<Platform::LocalUrlOpener>());
+    Platform::Gallery::Install(
+        std::make_unique<Platform::FolderGallery>(Platform::Files::DataPath("gallery")));
+    Platform::Audio::Install(std::make_unique<Platform::LocalAudio>());
+}
+
+void UninstallBackends() {
+    Platform::Capture::Backend().Flush();
+    Platform::Capture::Install(nullptr);
+    Platform::ImageLoader::Install(nullptr);
+    Platform::Gallery::Install(nullptr);
+    Platform::Share::Install(nullptr);
+    Platform::Microphone::Install(nullptr);
+    Platform::UrlOpener::Install(nullptr);
+    Platform::Audio::Install(nullptr);
+    Platform::Fonts::Install(nullptr);
+    Platform::Vibration::Install(nullptr);
+    Platform::Attribution::Install(nullptr);
+    Platform::RemoteConfig::Install(nullptr);
+    Platform::Analytics::Install(nullptr);
+}
+
+}  // namespace CakeDay

@@ -1,0 +1,97 @@
+// The SDL2_mixer voices and clips behind the shared audio bookkeeping.
+#include "platform/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "platform/Math.h"
+#include "platform/engine/FileReader.h"
+#include "platform/engine/Log.h"
+
+namespace Platform {
+
+namespace {
+int MixerVolume(float v) {
+    return static_cast<int>(Mathf::Clamp01(v) * MIX_MAX_VOLUME + 0.5f);
+}
+}  // namespace
+
+std::unique_ptr<SdlAudio> SdlAudio::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("audio: no audio driver (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Warning(std::string("audio: cannot open the audio device (") + Mix_GetError() + ")");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::unique_ptr<SdlAudio> audio(new SdlAudio());
+    Mix_AllocateChannels(audio->VoiceCount());
+    // Players own the first channels; sounds are never put on them.
+    Mix_ReserveChannels(Audio::kMaxPlayers);
+    Log::Info(std::string("audio: playing on driver ") +
+              (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?"));
+    return audio;
+}
+
+SdlAudio::~SdlAudio() {
+    ReleaseAll();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::LoadClip(const std::string& path, Clip& out) {
+    FileRead read = FileReader::Read(path, EFileKind::Sound);
+    if (!read) {
+        if (read.refusal != EFileRefusal::Missing)
+            Log::Warning(FileReader::Describe(read, path, EFileKind::Sound, "it stays silent"));
+        return false;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(
+        SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size())), 1);
+    if (!chunk) {
+        Log::Warning("audio: cannot read " + path + " (" + Mix_GetError() + ")");
+        return false;
+    }
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    double rate = static_cast<double>(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    out.data = chunk;
+    out.seconds = rate > 0 ? static_cast<float>(chunk->alen / rate) : 0;
+    return true;
+}
+
+void SdlAudio::FreeClip(Clip& clip) {
+    if (clip.data) Mix_FreeChunk(static_cast<Mix_Chunk*>(clip.data));
+    clip.data = nullptr;
+}
+
+int SdlAudio::PlayVoice(int voice, const Clip& clip) {
+    int used = Mix_PlayChannel(voice, static_cast<Mix_Chunk*>(clip.data), 0);
+    if (used < 0) Log::Debug(std::string("audio: mixer refused a play (") + Mix_GetError() + ")");
+    return used;
+}
+
+bool SdlAudio::VoicePlaying(int voice) const {
+    return voice >= 0 && Mix_Playing(voice);
+}
+
+void SdlAudio::HaltVoice(int voice) {
+    Mix_HaltChannel(voice);
+}
+
+void SdlAudio::PauseVoice(int voice) {
+    Mix_Pause(voice);
+}
+
+void SdlAudio::ResumeVoice(int voice) {
+    Mix_Resume(voice);
+}
+
+void SdlAudio::SetVoiceVolume(int voice, float volume) {
+    Mix_Volume(voice, MixerVolume(volume));
+}
+
+}  // namespace Platform

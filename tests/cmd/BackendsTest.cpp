@@ -1,0 +1,68 @@
+// The one place backends are chosen: every service kind gets one for a window and for a headless
+// run, audio falls back to the silent tracker when no device opens, and uninstalling leaves the
+// null backends.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "cmd/Backends.h"
+#include "platform/Analytics.h"
+#include "platform/Attribution.h"
+#include "platform/Audio.h"
+#include "platform/Capture.h"
+#include "platform/Fonts.h"
+#include "platform/RemoteConfig.h"
+#include "platform/Vibration.h"
+#include "platform/local/LocalRemoteConfig.h"
+#include "tests/support/LogRecorder.h"
+
+namespace {
+
+bool EveryServiceInstalled(bool capture) {
+    return Platform::Analytics::Installed() && Platform::RemoteConfig::Installed() &&
+           Platform::Attribution::Installed() && Platform::Vibration::Installed() &&
+           Platform::Fonts::Installed() && Platform::Audio::Installed() &&
+           Platform::Capture::Installed() == capture;
+}
+
+TEST(Backends, HeadlessInstallsEveryKindWithTheSilentTrackerAndTheRemoteConfigFile) {
+    CakeDay::Options options;
+    options.remoteConfig = "/some/where/config.json";
+    CakeDay::InstallHeadlessBackends(options, false);
+    EXPECT_TRUE(EveryServiceInstalled(false));
+    EXPECT_EQ(Platform::Audio::Mode(), Platform::EAudioMode::Silent);
+    auto* remote = dynamic_cast<Platform::LocalRemoteConfig*>(&Platform::RemoteConfig::Backend());
+    ASSERT_NE(remote, nullptr);
+    EXPECT_EQ(remote->GetOptions().file, "/some/where/config.json");
+
+    CakeDay::InstallHeadlessBackends(options, true);
+    EXPECT_TRUE(Platform::Capture::Installed());
+
+    CakeDay::UninstallBackends();
+    EXPECT_FALSE(Platform::Analytics::Installed() || Platform::RemoteConfig::Installed() ||
+                 Platform::Attribution::Installed() || Platform::Vibration::Installed() ||
+                 Platform::Fonts::Installed() || Platform::Audio::Installed() ||
+                 Platform::Capture::Installed());
+    EXPECT_EQ(Platform::Audio::Mode(), Platform::EAudioMode::Closed);
+}
+
+TEST(Backends, AWindowPlaysOnTheAudioDeviceOrFallsBackToSilentTracking) {
+    Testing::LogRecorder logs;
+    logs.Record();
+    struct Case {
+        const char* driver;
+        Platform::EAudioMode mode;
+    };
+    for (Case c : {Case{"dummy", Platform::EAudioMode::Device},
+                   Case{"no_such_driver", Platform::EAudioMode::Silent}}) {
+        SCOPED_TRACE(c.driver);
+        ::setenv("SDL_AUDIODRIVER", c.driver, 1);
+        CakeDay::InstallWindowBackends({});
+        EXPECT_TRUE(EveryServiceInstalled(true));
+        EXPECT_EQ(Platform::Audio::Mode(), c.mode);
+        CakeDay::UninstallBackends();
+    }
+    EXPECT_EQ(logs.Count("audio: running silent"), 1);
+}
+
+}  // namespace
