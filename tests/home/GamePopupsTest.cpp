@@ -41,7 +41,6 @@ protected:
         PopupBehaviour::ResetStack();
         PDataSettings::ResetInstance();
         Game::PAudioManager::currentPlaylist.clear();
-        Audio::OpenSilent();
         Game::RegisterIngameScene(Game::BuildIngameToolsUI);
         Game::RegisterGamePopupTemplates();
         PFramework::SceneTransitionHelper::InstallStartupHook();
@@ -57,8 +56,6 @@ protected:
             GameEvent::HidePopup,
             Callback<std::string>::FromFunction([this](std::string n) { hidden.push_back(n); }));
     }
-    void TearDown() override { Audio::Close(); }
-
     // The screen pixels of a point of the popup canvas (layout units from its centre).
     Platform::Vector2 Px(Platform::Vector2 layout) {
         auto* canvas = game.Find("CanvasPopup")->GetComponent<Platform::Canvas>();
