@@ -69,7 +69,6 @@ void InstallLocalBackends(const std::string& dataDir) {
 }
 
 void UninstallBackends() {
-    Platform::Capture::Backend().Flush();
     Platform::Capture::Install(nullptr);
     Platform::Fonts::Install(nullptr);
     Platform::ImageLoader::Install(nullptr);
@@ -113,6 +112,8 @@ TestGame::TestGame() {
 }
 
 TestGame::~TestGame() {
+    // Pictures still being written are announced while the scene that asked for them lives.
+    Platform::Capture::Backend().Flush();
     _engine.reset();
     UninstallBackends();
     Messenger::Reset();

@@ -25,7 +25,8 @@ namespace Testing {
 // need a display: OpenOffscreenDisplay installs those), the gallery in `dataDir`/gallery.
 // TestGame calls it; tests without a TestGame may too.
 void InstallLocalBackends(const std::string& dataDir);
-// Removes every installed backend, fonts and capture included (captures are finished first).
+// Removes every installed backend, fonts and capture included (TestGame first finishes and
+// announces pending captures while its engine still runs).
 void UninstallBackends();
 
 class TestGame {

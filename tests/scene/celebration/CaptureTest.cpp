@@ -56,7 +56,7 @@ protected:
     // Steps frames until the capture has been asked for and then written (or given up).
     void RunUntilWritten() {
         game.RunFor(Game::AgeManager::kCaptureDelay + 0.3);
-        display->Captures().Flush();
+        Platform::Capture::Backend().Flush();
         game.Step();
     }
     bool CanvasUIShown() { return Manager().canvasUI->ActiveSelf(); }
@@ -132,7 +132,7 @@ TEST_F(CaptureTest, APictureWrittenAfterLeavingTheSceneIsStillListed) {
     for (int i = 0; i < 200 && Platform::Capture::Pending() == 0; ++i) game.Step();
     ASSERT_GT(Platform::Capture::Pending(), 0);
     game.LoadScene(60);  // the player leaves before the file is written
-    display->Captures().Flush();
+    Platform::Capture::Backend().Flush();
     ASSERT_EQ(DataMain::ScreenshotList().size(), 1u);
     EXPECT_TRUE(Game::CapturedCakes::IsRequested(DataMain::ScreenshotList()[0]));
 }
@@ -148,7 +148,7 @@ TEST_F(CaptureTest, PictureNamesNeverCollide) {
     EXPECT_NE(a, first);
     EXPECT_NE(a, b);
     EXPECT_FALSE(a.empty());
-    display->Captures().Flush();
+    Platform::Capture::Backend().Flush();
     EXPECT_EQ(DataMain::ScreenshotList(), (std::vector<std::string>{a, b}));
 }
 

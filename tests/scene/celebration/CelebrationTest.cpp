@@ -7,6 +7,7 @@
 
 #include "data/CakeDataSO.h"
 #include "data/GameConfigSO.h"
+#include "platform/Audio.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/screen/Canvas.h"
