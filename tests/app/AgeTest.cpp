@@ -29,7 +29,6 @@ class AgeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Age::SetIsShowing(false);
-        Platform::LocalAnalytics::Instance().Reset();
         Game::RegisterBootScenes();
         // The age screen over a stand-in of the home screen, with the boot's status line.
         Platform::SceneManager::Register(3, "Home", [] {

@@ -30,7 +30,6 @@ class HomeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Platform::Screen::Reset();
-        Platform::LocalAnalytics::Instance().Reset();
         Game::RegisterHomeScene();
         Platform::SceneManager::Register(4, "Ingame",
                                          [] { Platform::SceneObject::Create("IngameThing"); });
