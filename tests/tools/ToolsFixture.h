@@ -14,6 +14,7 @@
 #include "data/DataMain.h"
 #include "data/GameStatic.h"
 #include "framework/Messenger.h"
+#include "platform/Audio.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/RectNode.h"
 #include "platform/engine/World.h"
