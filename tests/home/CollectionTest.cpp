@@ -47,7 +47,6 @@ class CollectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Platform::Screen::Reset();
-        Platform::LocalAnalytics::Instance().Reset();
         Game::RegisterHomeScene();
         PFramework::SceneTransitionHelper::InstallStartupHook();
     }
