@@ -59,6 +59,11 @@ inline void OpenDrawingWorld(DrawingWorld& world, const std::string& dataFolder,
     Platform::Capture::Install(std::make_unique<Platform::Sdl::SdlCapture>());
 }
 
+// The capture backend OpenDrawingWorld installed, for its timings.
+inline Platform::Sdl::SdlCapture& Captures() {
+    return static_cast<Platform::Sdl::SdlCapture&>(Platform::Capture::Backend());
+}
+
 // One frame's main-thread milliseconds by part, as the display's render hook spends them:
 // the engine's frame without drawing (input, updates, tweens, capture lists), building the draw
 // list, queueing it in SDL's batch, SDL's flush of the batch to GL, the present, and then the

@@ -122,7 +122,7 @@ FinishRun PlayFinish(Bench::DrawingWorld& w) {
             // figure errs long by at most the updates); its draw list was built in this frame.
             pending = true;
             requested = frameStart;
-            run.captureMainThreadMs = w.display->Captures().LastMainThreadMs();
+            run.captureMainThreadMs = Bench::Captures().LastMainThreadMs();
         }
         run.longestFrameMs = std::max(run.longestFrameMs, parts.Whole());
         run.longestMainThreadMs = std::max(run.longestMainThreadMs, parts.MainThread());
@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
     std::printf(
         "peer: capture worker, last picture: drawing = %.3g ms, encoding and writing = "
         "%.3g ms\n",
-        w.display->Captures().LastRasterMs(), w.display->Captures().LastEncodeMs());
+        Bench::Captures().LastRasterMs(), Bench::Captures().LastEncodeMs());
     Bench::PrintGoal(
         "longest main-thread frame from Done to the written picture, 200 placed toppings "
         "(median over finishes)",

@@ -263,7 +263,7 @@ int main(int argc, char** argv) {
     std::printf("peer: screen renderer's offscreen draw + read-back (screenshots) = %.3g ms\n",
                 syncCaptureMs);
     std::printf("peer: worker's software drawing of a 1080x1920 capture = %.3g ms\n",
-                static_cast<Sdl::SdlCapture&>(Capture::Backend()).LastRasterMs());
+                Bench::Captures().LastRasterMs());
     std::printf("peer: software drawing of that capture alone = %.3g ms\n", rasterAloneMs);
     std::printf(
         "peer: longest whole frame (paced at 60 Hz) of all plain windows = %.3g ms, of all capture "
