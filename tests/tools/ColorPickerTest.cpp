@@ -34,7 +34,6 @@ struct Heard {
 class ColorPickerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Platform::Audio::OpenSilent();
         Game::GameStatic::Reset();
         Platform::SceneManager::Register(0, "Stage", [] {});
         game.LoadScene(0);
