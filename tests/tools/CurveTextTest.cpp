@@ -46,11 +46,11 @@ void Profile(double t, double& value, double& slope) {
 class CurveTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Platform::Sdl::SdlFonts::Install();
+        Platform::Fonts::Install(std::make_unique<Platform::Sdl::SdlFonts>());
         Platform::SceneManager::Register(0, "Stage", [] {});
         game.LoadScene(0);
     }
-    void TearDown() override { Platform::Sdl::SdlFonts::Uninstall(); }
+    void TearDown() override { Platform::Fonts::Install(nullptr); }
 
     // A world text of font size 1 with its bending component, after the first pass.
     CurveTextMesh& MakeCurved(const std::string& s, float scale, bool changeCurve = true) {
