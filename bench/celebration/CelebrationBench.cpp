@@ -19,6 +19,7 @@
 
 #include "bench/BenchDisplay.h"
 #include "bench/BenchSupport.h"
+#include "bench/BenchToppings.h"
 #include "data/DataMain.h"
 #include "data/GameStatic.h"
 #include "framework/Messenger.h"
@@ -64,17 +65,9 @@ Game::GameManager& Manager() {
     return *Game::GameManager::Instance();
 }
 
+// 200 toppings in a grid of 20 x 10 over the cake.
 void Place(Game::GameManager& gm, int i) {
-    static const char* kPictures[] = {"art/toppings/g0_01.png", "art/toppings/g1_02.png",
-                                      "art/toppings/g2_03.png", "art/toppings/g3_04.png"};
-    Game::ItemPlacement how;
-    how.templateName = Game::kToppingItemTemplate;
-    how.scale = 0.5f;
-    auto* item = gm.PlaceItem<Game::ToppingItem>(how, Sprites::Load(kPictures[i % 4]));
-    if (!item) return;
-    float x = -3.5f + 7.0f * static_cast<float>(i % 20) / 19.0f;
-    float y = -2.0f + 4.0f * static_cast<float>(i / 20) / 9.0f;
-    item->GetNode().SetPosition(item->GetNode().Position() + Vector3{x, y, 0});
+    Bench::PlaceSpreadTopping(gm, i, 20, 10);
 }
 
 void Announce(EIngameState state) {
@@ -137,26 +130,26 @@ FinishRun PlayFinish(Bench::DrawingWorld& w) {
     return run;
 }
 
-// The detector's cost on a breath, 10 ms blocks at 16 kHz.
-void BM_BreathDetectorBlock(benchmark::State& state) {
-    std::vector<float> block(160);
-    uint32_t seed = 1;
-    for (float& s : block) {
+// Breath-like noise (level 0.2 of full scale) from a fixed seed.
+std::vector<float> Noise(size_t count, uint32_t seed) {
+    std::vector<float> out(count);
+    for (float& s : out) {
         seed = seed * 1664525u + 1013904223u;
         s = 0.2f * static_cast<float>(static_cast<int32_t>(seed)) / 2147483648.0f;
     }
+    return out;
+}
+
+// The detector's cost on a breath, 10 ms blocks at 16 kHz.
+void BM_BreathDetectorBlock(benchmark::State& state) {
+    std::vector<float> block = Noise(160, 1);
     Game::BreathDetector detector(16000);
     for (auto _ : state) benchmark::DoNotOptimize(detector.Feed(block.data(), 160));
 }
 BENCHMARK(BM_BreathDetectorBlock)->Unit(benchmark::kMicrosecond);
 
 double DetectorMsPerBlock() {
-    std::vector<float> second(16000);
-    uint32_t seed = 7;
-    for (float& s : second) {
-        seed = seed * 1664525u + 1013904223u;
-        s = 0.2f * static_cast<float>(static_cast<int32_t>(seed)) / 2147483648.0f;
-    }
+    std::vector<float> second = Noise(16000, 7);
     Game::BreathDetector detector(16000);
     std::vector<double> perBlock;
     for (int round = 0; round < 9; ++round) {

@@ -16,6 +16,7 @@
 
 #include "bench/BenchDisplay.h"
 #include "bench/BenchSupport.h"
+#include "bench/BenchToppings.h"
 #include "data/GameStatic.h"
 #include "framework/Messenger.h"
 #include "platform/engine/Engine.h"
@@ -46,18 +47,9 @@ struct BenchWorld : Bench::DrawingWorld {
     Game::GameManager* gm = nullptr;
 };
 
-// Places a topping through the controller as the topping panel does, spread over the cake.
+// Places a topping as the topping panel does, in a grid of 40 x 25 over the cake.
 void Place(Game::GameManager& gm, int i) {
-    static const char* kPictures[] = {"art/toppings/g0_01.png", "art/toppings/g1_02.png",
-                                      "art/toppings/g2_03.png", "art/toppings/g3_04.png"};
-    Game::ItemPlacement how;
-    how.templateName = Game::kToppingItemTemplate;
-    how.scale = 0.5f;
-    auto* item = gm.PlaceItem<Game::ToppingItem>(how, Sprites::Load(kPictures[i % 4]));
-    if (!item) return;
-    float x = -3.5f + 7.0f * static_cast<float>(i % 40) / 39.0f;
-    float y = -2.0f + 5.0f * static_cast<float>(i / 40) / 24.0f;
-    item->GetNode().SetPosition(item->GetNode().Position() + Vector3{x, y, 0});
+    Bench::PlaceSpreadTopping(gm, i, 40, 25);
 }
 
 BenchWorld& TheWorld() {
