@@ -51,6 +51,7 @@ std::string Usage() {
            "  --remote-config FILE  remote configuration values (JSON)\n"
            "  --skip-tutorial       mark every first-run tutorial step done (all tool tabs show)\n"
            "  --mic-file WAV        hear this recording instead of the microphone\n"
+           "  --startup-marks       print when the first frame and the loading bar are drawn\n"
            "  --autoplay            play a scripted session and print the finished picture's "
            "path\n"
            "  --popup NAME          development: open that popup (PopupSetting, PopupHome) 1 s in\n"
@@ -75,6 +76,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.headless = true;
         } else if (a == "--skip-tutorial") {
             o.skipTutorial = true;
+        } else if (a == "--startup-marks") {
+            o.startupMarks = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--mic-file") {

@@ -25,6 +25,9 @@ struct Options {
     std::string micFile;
     // Play the scripted decoration session and print the finished picture's path.
     bool autoplay = false;
+    // Print "startup: <mark>" lines (first drawn frame, loading bar shown) to stdout, drawing
+    // every frame even headless; for the start-up benchmark.
+    bool startupMarks = false;
 };
 
 // The ranges flags accept: every number must be finite and within them.

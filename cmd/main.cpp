@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -87,6 +88,25 @@ int ReportAutoplay(const CakeDay::Autoplay& autoplay, int exitCode) {
     return 1;
 }
 
+// "startup: first-frame" after the first frame has been drawn and presented, and
+// "startup: loading-bar" after the first frame that drew the loading screen, each flushed at once
+// so a reader timing the process sees them when they happen.
+void MarkStartup(Platform::Engine& engine) {
+    auto state = std::make_shared<int>(0);
+    engine.AddPhaseHook(Platform::EFramePhase::EndOfFrame, [state](float, float) {
+        if (*state == 0) {
+            std::printf("startup: first-frame\n");
+            std::fflush(stdout);
+            *state = 1;
+        }
+        if (*state == 1 && Platform::Engine::Current().GetWorld().Find("Bar")) {
+            std::printf("startup: loading-bar\n");
+            std::fflush(stdout);
+            *state = 2;
+        }
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -132,7 +152,7 @@ int main(int argc, char** argv) {
     displayOptions.width = options->windowWidth;
     displayOptions.height = options->windowHeight;
     displayOptions.headless = !windowed;
-    displayOptions.renderEveryFrame = windowed;
+    displayOptions.renderEveryFrame = windowed || options->startupMarks;
     auto display = Platform::Sdl::Display::Open(displayOptions);
     if (!display) {
         if (windowed) {
@@ -172,6 +192,7 @@ int main(int argc, char** argv) {
             Game::DataMain::SetDoneTutorial(static_cast<Game::ETutorialPosition>(step));
     }
     engine.Start(start);
+    if (options->startupMarks) MarkStartup(engine);
     CakeDay::Autoplay* autoplay =
         options->autoplay ? &CakeDay::Autoplay::Begin(!options->micFile.empty(), options->cakeId)
                           : nullptr;

@@ -119,8 +119,11 @@ SceneObject& BuildPopupShare(Node* parent) {
     auto& popup = root.AddComponent<PopupShare>();
     Node& node = root.GetNode();
     popup.txtCounter = &Look::Label(node, "TxtCounter", "", 72, Look::kInk, {0, 760}, {600, 110});
-    SceneObject& picture = Look::Picture(node, "ImgMain", "", {0, 60}, {860, 1200});
-    popup.imgMain = picture.GetComponent<Platform::Image>();
+    // The picture arrives once decoded; until then the image is empty (no placeholder).
+    SceneObject& picture = UiRect("ImgMain", &node, {0, 60}, {860, 1200});
+    auto& main = Ui::Picture(picture, "");
+    main.SetPreserveAspect(true);
+    popup.imgMain = &main;
     PopupShare* p = &popup;
     Look::PillButton(node, "Share", "Share", Look::kPink, {1, 1, 1, 1}, {0, -690}, 420)
         .onClick.Connect([p] { p->Share(); });

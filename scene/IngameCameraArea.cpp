@@ -9,6 +9,9 @@ namespace Game {
 
 namespace {
 constexpr float kCameraSize = 10;
+// The picture is drawn for a 9:16 view; a little larger, it still fills the view of a tall phone
+// (whose camera shows more height) or a tablet (more width) down to about 9:21 and up to 3:4.
+constexpr float kBackgroundCover = 1.3f;
 }  // namespace
 
 Platform::Camera& BuildCameraArea() {
@@ -20,6 +23,7 @@ Platform::Camera& BuildCameraArea() {
     camera.SetBackgroundColor({1.0f, 0.93f, 0.95f, 1});
     Platform::SceneObject& background = Platform::SceneObject::Create("Background");
     AddSprite(background, "art/bg/bg_01.png", kBackgroundOrder);
+    background.GetNode().SetLocalScale({kBackgroundCover, kBackgroundCover, 1});
     return camera;
 }
 
