@@ -301,3 +301,56 @@ TEST_F(CollectionTest, PicturesOfTheCollectionAndTheSharePopup) {
 
 }  // namespace
 }  // namespace Testing
+
+#include "framework/Messenger.h"
+#include "platform/engine/ui/Button.h"
+#include "scene/EIngameState.h"
+#include "scene/GameManager.h"
+#include "scene/IngameScene.h"
+#include "tools/IngameToolsUI.h"
+
+namespace Testing {
+namespace {
+
+// On the real decoration scene: the share button belongs to the finished cake, opens the share
+// popup for the picture just taken (close shown, no way back to a collection), and its home
+// button goes home behind the cover, where the collection lists the picture.
+TEST_F(CollectionTest, TheFinishedCakesShareButtonOpensThePictureAndHomeLeadsToTheCollection) {
+    Game::RegisterIngameScene(Game::BuildIngameToolsUI);
+    std::string picture = AddPicture("finished");
+    game.LoadScene(Game::kIngameSceneIndex);
+    game.RunFor(1.2);
+    Game::GameManager* gm = Game::GameManager::Instance();
+    ASSERT_NE(gm, nullptr);
+    Platform::SceneObject* share = game.Engine().GetWorld().Find("Share");
+    EXPECT_EQ(share, nullptr);  // hidden before the finish
+    Messenger::Broadcast(GameEvent::ChangeGameState, Game::EIngameState::Finish);
+    gm->SetCurrentGameState(Game::EIngameState::Finish);
+    game.Step();
+    share = game.Find("Share");
+    ASSERT_NE(share, nullptr);
+    share->GetComponent<Platform::Button>()->onClick.Raise();  // no picture yet: nothing opens
+    game.Step();
+    EXPECT_EQ(TopShare(), nullptr);
+    gm->SetLastCakePath(picture);
+    share->GetComponent<Platform::Button>()->onClick.Raise();
+    game.RunFor(0.6);
+    Game::PopupShare* popup = TopShare();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->txtCounter->String(), "Share");
+    EXPECT_TRUE(popup->close->ActiveSelf());
+    EXPECT_FALSE(popup->lib->ActiveSelf());
+    popup->Home();
+    game.RunFor(1.0);
+    ASSERT_NE(game.Find("HomeManager"), nullptr);
+    game.Find("HomeManager")->GetComponent<Game::HomeManager>()->OpenGallary();
+    game.RunFor(1.5);
+    auto* collection = game.Engine().GetWorld().FindObjectOfType<PopupCollection>();
+    ASSERT_NE(collection, nullptr);
+    ASSERT_TRUE(collection->Loaded());
+    ASSERT_EQ(collection->_data.size(), 1u);
+    EXPECT_EQ(collection->_data[0]->Path(), picture);
+}
+
+}  // namespace
+}  // namespace Testing
