@@ -1,9 +1,13 @@
 // The scene list, by build index: the game's scenes, then development scenes from 90 on.
 #include "cmd/GameScenes.h"
 
+#include "analytics/ServiceManagers.h"
 #include "app/BootScenes.h"
+#include "app/ScreenFitting.h"
 #include "devtools/scenes/GalleryScene.h"
 #include "devtools/scenes/PlaygroundScene.h"
+#include "framework/PGameMaster.h"
+#include "framework/SceneTransitionHelper.h"
 #include "home/GamePopupTemplates.h"
 #include "home/HomeScene.h"
 #include "platform/engine/SceneManager.h"
@@ -26,6 +30,13 @@ void RegisterGameScenes() {
 int DefaultStartScene() {
     // A launch opens the first scene of the boot.
     return Platform::SceneManager::IndexOf("Idle");
+}
+
+void InstallStartupHooks() {
+    PFramework::PGameMaster::InstallStartupHook();
+    Game::ScreenFitting::Install();
+    PFramework::SceneTransitionHelper::InstallStartupHook();
+    Game::ServiceManagers::InstallStartupHook();
 }
 
 }  // namespace CakeDay

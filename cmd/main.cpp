@@ -10,16 +10,13 @@
 #include <memory>
 #include <optional>
 
-#include "app/ScreenFitting.h"
 #include "cmd/Autoplay.h"
 #include "cmd/Backends.h"
 #include "cmd/GameScenes.h"
 #include "cmd/Options.h"
 #include "data/DataMain.h"
 #include "data/GameStatic.h"
-#include "framework/PGameMaster.h"
 #include "framework/PopupHelper.h"
-#include "framework/SceneTransitionHelper.h"
 #include "platform/Capture.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
@@ -141,10 +138,7 @@ int main(int argc, char** argv) {
     if (start == Platform::SceneManager::IndexOf("Ingame"))
         Game::GameStatic::SetChoiseCakeID(options->cakeId);
 
-    // The process-wide lifecycle hub.
-    PFramework::PGameMaster::InstallStartupHook();
-    Game::ScreenFitting::Install();
-    PFramework::SceneTransitionHelper::InstallStartupHook();
+    CakeDay::InstallStartupHooks();
 
     Platform::Engine engine;
     bool windowed = !options->headless && HasDisplay();
