@@ -5,6 +5,8 @@
 #include "app/Age.h"
 #include "app/BootHandOver.h"
 #include "app/LoadingStateManager.h"
+#include "data/DataMain.h"
+#include "data/GameStatic.h"
 #include "framework/ESceneName.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Preferences.h"
@@ -46,7 +48,9 @@ Platform::Routine Loading::Run() {
     co_await Platform::WaitForSeconds(0.5f);
     // 3.
     co_await Platform::WaitForSeconds(0.5f);
-    // 4.
+    // 4. The rating flag comes back from the saved data, so a player who reached the rating point
+    // in an earlier launch keeps it from the first frame of the home screen.
+    Game::GameStatic::SetShowRate(Game::DataMain::ShowRate());
     Status("Init ADS");
     if ((ads = Game::AdsReferences::Ads())) ads->Init();
     Status("Get Data");

@@ -1,7 +1,8 @@
 // The loader the loading scene carries: a filling bar and the status line while it starts the
 // ad SDK and loads the home screen (and, on a first launch, the birth-year screen over it) in
 // the background, about 8 seconds in all, then hands over behind the cover. Unlike the full
-// loader (Game::Loading) it does not wait for the ad SDK and does not restore the rating flag.
+// loader (Game::Loading) it does not wait for the ad SDK. It restores the rating flag from the
+// saved data, as the full loader does, and hands the status line to the birth-year screen.
 #pragma once
 
 #include "platform/engine/Component.h"

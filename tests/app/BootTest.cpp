@@ -124,11 +124,15 @@ TEST_F(BootTest, RootLoaderFillsTheBarOnItsTimesAndShowsTheAgeScreenOnAFirstLaun
     EXPECT_EQ(Platform::Preferences::GetInt("VESK_AGE"), 1);
 }
 
-TEST_F(BootTest, RootLoaderSkipsTheAgeScreenOnceItWasShown) {
+TEST_F(BootTest, RootLoaderSkipsTheAgeScreenOnceItWasShownAndKeepsTheRatingFlag) {
     FakeAds ads;
     Platform::Preferences::SetInt("VESK_AGE", 1);
+    Game::DataMain::SetShowRate(true);  // the rating point was reached in an earlier launch
+    Game::GameStatic::SetShowRate(false);
     Start(Game::ELoaderKind::Root);
     double start = UntilLoaderStarts();
+    At(start, 1.25 + 0.02);
+    EXPECT_TRUE(Game::GameStatic::ShowRate());
     EXPECT_TRUE(ads.aoaShowSuccess);
     At(start, 9.45 + 0.02);
     EXPECT_EQ(Status(), "Showing ADS...");
