@@ -36,6 +36,15 @@ public:
     virtual int PlayingCount(const std::string& name) = 0;
     virtual int PlayCount(const std::string& name) const = 0;
 
+    // Sources: one instance of a sound group on a handle of its own, once or looping, whose
+    // volume can change while it plays (0 silences it and it plays on) and which can be stopped
+    // alone. PlaySource gives the handle (> 0), or 0 when the sound cannot start (no readable
+    // file, every channel busy). A looping source plays until stopped.
+    virtual int PlaySource(const std::string& name, bool loop, float volume) = 0;
+    virtual bool SourcePlaying(int source) = 0;
+    virtual void SetSourceVolume(int source, float volume) = 0;
+    virtual void StopSource(int source) = 0;
+
     // Starts the playlist from its first track on that player. A player already playing (or
     // paused on) that playlist keeps its place and plays on; this is not a new start. False
     // (logged) when the playlist has no readable track or the player cannot be made.
@@ -81,6 +90,13 @@ public:
     void StopAllSounds() override {}
     int PlayingCount(const std::string&) override { return 0; }
     int PlayCount(const std::string&) const override { return 0; }
+    int PlaySource(const std::string&, bool, float) override {
+        _notice.Say();
+        return 0;
+    }
+    bool SourcePlaying(int) override { return false; }
+    void SetSourceVolume(int, float) override {}
+    void StopSource(int) override {}
     bool PlayPlaylist(const std::string&, const std::string&) override {
         _notice.Say();
         return false;
@@ -122,6 +138,14 @@ public:
     static bool IsPlaying(const std::string& name) { return Backend().PlayingCount(name) > 0; }
     static int PlayingCount(const std::string& name) { return Backend().PlayingCount(name); }
     static int PlayCount(const std::string& name) { return Backend().PlayCount(name); }
+    static int PlaySource(const std::string& name, bool loop, float volume = 1.0f) {
+        return Backend().PlaySource(name, loop, volume);
+    }
+    static bool SourcePlaying(int source) { return Backend().SourcePlaying(source); }
+    static void SetSourceVolume(int source, float volume) {
+        Backend().SetSourceVolume(source, volume);
+    }
+    static void StopSource(int source) { Backend().StopSource(source); }
     static bool PlayPlaylist(const std::string& playlist,
                              const std::string& player = kDefaultPlayer) {
         return Backend().PlayPlaylist(playlist, player);

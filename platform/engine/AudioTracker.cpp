@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "platform/Math.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
 
 namespace Platform {
 
@@ -100,29 +102,72 @@ void AudioTracker::PruneSounds() {
     std::erase_if(_instances, [this](const SoundInstance& i) { return !SoundLive(i); });
 }
 
-bool AudioTracker::PlaySound(const std::string& name, float volume) {
+bool AudioTracker::StartInstance(const std::string& name, bool loop, float volume,
+                                 SoundInstance& instance) {
     if (!ValidName(name, "sound")) return false;
     const ClipList& clips = SoundGroup(name);
     if (clips.empty()) return false;
-    const Clip& clip = clips[std::uniform_int_distribution<size_t>(0, clips.size() - 1)(_random)];
-    SoundInstance instance{name};
+    const Clip& clip = clips[static_cast<size_t>(Random::Range(0, static_cast<int>(clips.size())))];
+    instance = SoundInstance{name};
+    instance.volume = Mathf::Clamp01(volume);
     if (HasDevice()) {
-        int voice = PlayVoice(-1, clip);
+        int voice = PlayVoice(-1, clip, loop);
         if (voice < 0) {
             Log::Debug("audio: no free channel for " + name);
             return false;
         }
-        SetVoiceVolume(voice, Mathf::Clamp01(volume) * _soundVolume);
+        SetVoiceVolume(voice, instance.volume * _soundVolume);
         instance.voice = voice;
         instance.serial = _nextSerial++;
         _voiceOwner[voice] = instance.serial;
     } else {
-        instance.remaining = clip.seconds;
+        instance.remaining = loop ? std::numeric_limits<float>::infinity() : clip.seconds;
     }
     PruneSounds();
-    _instances.push_back(instance);
     ++_playCounts[name];
     return true;
+}
+
+bool AudioTracker::PlaySound(const std::string& name, float volume) {
+    SoundInstance instance;
+    if (!StartInstance(name, false, volume, instance)) return false;
+    _instances.push_back(instance);
+    return true;
+}
+
+int AudioTracker::PlaySource(const std::string& name, bool loop, float volume) {
+    SoundInstance instance;
+    if (!StartInstance(name, loop, volume, instance)) return 0;
+    instance.source = _nextSource++;
+    _instances.push_back(instance);
+    return instance.source;
+}
+
+AudioTracker::SoundInstance* AudioTracker::FindSource(int source) {
+    if (source <= 0) return nullptr;
+    PruneSounds();
+    for (SoundInstance& i : _instances)
+        if (i.source == source) return &i;
+    return nullptr;
+}
+
+bool AudioTracker::SourcePlaying(int source) {
+    return FindSource(source) != nullptr;
+}
+
+void AudioTracker::SetSourceVolume(int source, float volume) {
+    SoundInstance* i = FindSource(source);
+    if (!i) return;
+    i->volume = Mathf::Clamp01(volume);
+    if (HasDevice()) SetVoiceVolume(i->voice, i->volume * _soundVolume);
+}
+
+void AudioTracker::StopSource(int source) {
+    std::erase_if(_instances, [&](const SoundInstance& i) {
+        if (source <= 0 || i.source != source) return false;
+        if (HasDevice() && SoundLive(i)) HaltVoice(i.voice);
+        return true;
+    });
 }
 
 void AudioTracker::StopSound(const std::string& name) {
@@ -175,7 +220,7 @@ void AudioTracker::StartTrack(Player& player) {
     const Clip& clip = (*player.tracks)[player.track];
     if (HasDevice()) {
         SetVoiceVolume(player.voice, player.volume);
-        if (PlayVoice(player.voice, clip) < 0) {
+        if (PlayVoice(player.voice, clip, false) < 0) {
             // Stopped rather than retried every frame.
             Log::Warning("audio: cannot play " + clip.file + "; the player stops");
             Halt(player);

@@ -6,7 +6,6 @@
 
 #include <map>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,10 @@ public:
     void StopAllSounds() override;
     int PlayingCount(const std::string& name) override;
     int PlayCount(const std::string& name) const override;
+    int PlaySource(const std::string& name, bool loop, float volume) override;
+    bool SourcePlaying(int source) override;
+    void SetSourceVolume(int source, float volume) override;
+    void StopSource(int source) override;
 
     bool PlayPlaylist(const std::string& playlist, const std::string& player) override;
     void PausePlaylist(const std::string& playlist) override;
@@ -61,8 +64,9 @@ protected:
     // belong to the players; sounds play on the others.
     virtual bool HasDevice() const = 0;
     virtual int VoiceCount() const { return 0; }
-    // Starts the clip on that voice (-1: any free sound voice); the voice used, or -1.
-    virtual int PlayVoice(int voice, const Clip& clip) { return -1; }
+    // Starts the clip on that voice (-1: any free sound voice), looping until halted when asked;
+    // the voice used, or -1.
+    virtual int PlayVoice(int voice, const Clip& clip, bool loop) { return -1; }
     virtual bool VoicePlaying(int voice) const { return false; }
     virtual void HaltVoice(int voice) {}
     virtual void PauseVoice(int voice) {}
@@ -79,7 +83,9 @@ private:
         std::string name;
         int voice = -1;       // device only
         unsigned serial = 0;  // device only: matches the voice's owner while it plays
-        float remaining = 0;  // silent only
+        float remaining = 0;  // silent only (a looping source: forever)
+        int source = 0;       // its source handle, or 0 for a plain sound
+        float volume = 1;
     };
     enum class EPlayerState { Stopped = 0, Playing = 1, Paused = 2 };
     struct Player {
@@ -104,6 +110,9 @@ private:
     // Drops sound instances that have ended.
     void PruneSounds();
     bool SoundLive(const SoundInstance& instance) const;
+    // Starts one instance of the sound group; false when it cannot.
+    bool StartInstance(const std::string& name, bool loop, float volume, SoundInstance& out);
+    SoundInstance* FindSource(int source);
 
     std::map<std::string, ClipList> _sounds;
     std::map<std::string, std::shared_ptr<ClipList>> _playlists;
@@ -112,9 +121,9 @@ private:
     std::vector<SoundInstance> _instances;
     std::map<int, unsigned> _voiceOwner;
     unsigned _nextSerial = 1;
+    int _nextSource = 1;
     std::map<std::string, Player> _players;
     float _soundVolume = 1;
-    std::minstd_rand _random{std::random_device{}()};
 };
 
 }  // namespace Platform

@@ -68,8 +68,8 @@ void SdlAudio::FreeClip(Clip& clip) {
     clip.data = nullptr;
 }
 
-int SdlAudio::PlayVoice(int voice, const Clip& clip) {
-    int used = Mix_PlayChannel(voice, static_cast<Mix_Chunk*>(clip.data), 0);
+int SdlAudio::PlayVoice(int voice, const Clip& clip, bool loop) {
+    int used = Mix_PlayChannel(voice, static_cast<Mix_Chunk*>(clip.data), loop ? -1 : 0);
     if (used < 0) Log::Debug(std::string("audio: mixer refused a play (") + Mix_GetError() + ")");
     return used;
 }

@@ -24,7 +24,7 @@ protected:
     void FreeClip(Clip& clip) override;
     bool HasDevice() const override { return true; }
     int VoiceCount() const override { return Audio::kMaxPlayers + kSoundChannels; }
-    int PlayVoice(int voice, const Clip& clip) override;
+    int PlayVoice(int voice, const Clip& clip, bool loop) override;
     bool VoicePlaying(int voice) const override;
     void HaltVoice(int voice) override;
     void PauseVoice(int voice) override;

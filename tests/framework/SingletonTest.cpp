@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/AudioManager.h"
 #include "framework/SceneSingleton.h"
 #include "framework/Singleton.h"
 #include "framework/SingletonAsset.h"
@@ -15,10 +16,6 @@
 using namespace Platform;
 
 namespace PFramework {
-class AudioManager : public HardSingleton<AudioManager> {
-public:
-    static constexpr const char* FullTypeName = "PFramework.AudioManager";
-};
 class PConfig : public SingletonAsset<PConfig> {
 public:
     static inline int loads = 0;
