@@ -1,10 +1,13 @@
 # Helpers shared by every folder's CMakeLists.
 
-# Adds a folder only once it has a CMakeLists.txt, so subsystems can land one at a time.
+# Adds a source folder; a folder named in a list without a CMakeLists.txt is a mistake in the
+# list (a typo, a folder moved away), so configuring stops and says which.
 function(cakeday_subdirectory dir)
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
-    add_subdirectory(${dir})
+  if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+    message(FATAL_ERROR "cakeday_subdirectory: ${CMAKE_CURRENT_SOURCE_DIR}/${dir} has no "
+                        "CMakeLists.txt; add the folder or take it off the list")
   endif()
+  add_subdirectory(${dir})
 endfunction()
 
 # cakeday_library(name DEPS a b ...): a static library of every .cpp in the calling folder

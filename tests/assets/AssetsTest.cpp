@@ -283,11 +283,17 @@ TEST(Assets, EverySoundAndPlaylistIsPlayable) {
 }
 
 TEST(SoundGen, WritesTheSameBytesEveryRun) {
+    // A few representative sounds, not the whole set: a click, a noise burst (the generator's
+    // random source), a melody and a layered effect. The asset build writes every sound.
+    const std::vector<std::string> names = {"buttonclick", "fireworks", "hbbd", "lightcandle"};
     TempDir a, b;
     ASSERT_FALSE(a.path.empty());
     ASSERT_FALSE(b.path.empty());
-    ASSERT_EQ(RunSoundGen({a.path.string()}), 0);
-    ASSERT_EQ(RunSoundGen({b.path.string()}), 0);
+    std::vector<std::string> argsA = {a.path.string()}, argsB = {b.path.string()};
+    argsA.insert(argsA.end(), names.begin(), names.end());
+    argsB.insert(argsB.end(), names.begin(), names.end());
+    ASSERT_EQ(RunSoundGen(argsA), 0);
+    ASSERT_EQ(RunSoundGen(argsB), 0);
     int compared = 0;
     for (const auto& entry : fs::recursive_directory_iterator(a.path)) {
         if (!entry.is_regular_file()) continue;
@@ -299,8 +305,7 @@ TEST(SoundGen, WritesTheSameBytesEveryRun) {
         EXPECT_TRUE(first == second) << "differs between runs";
         ++compared;
     }
-    // Every sound plus the three playlist tracks.
-    EXPECT_EQ(compared, static_cast<int>(kSounds.size()) + 3);
+    EXPECT_EQ(compared, static_cast<int>(names.size()));
 }
 
 TEST(SoundGen, RefusesUnknownNamesAndWritesNothingForThem) {

@@ -20,9 +20,7 @@
 #include "tests/support/TestGame.h"
 #include "tests/ui/InputDriver.h"
 
-#ifdef CAKEDAY_TEST_WITH_TOOLS
 #include "tools/IngameToolsUI.h"
-#endif
 
 namespace Testing {
 
@@ -33,11 +31,7 @@ protected:
     void SetUp() override {
         Platform::Screen::Reset();
         Platform::Screen::SetSize(540, 960);
-#ifdef CAKEDAY_TEST_WITH_TOOLS
         Game::RegisterIngameScene(Game::BuildIngameToolsUI);
-#else
-        Game::RegisterIngameScene();
-#endif
         Game::GameStatic::SetChoiseCakeID(kCakeId);
         game.LoadScene(Game::kIngameSceneIndex);
         // The first frame starts everything; the next one runs the first state broadcast.
@@ -75,9 +69,7 @@ protected:
         return {s.x, s.y};
     }
 
-    Platform::Vector3 BinPosition() {
-        return game.Find("HandleDelete")->GetNode().Position();
-    }
+    Platform::Vector3 BinPosition() { return game.Find("HandleDelete")->GetNode().Position(); }
 
     TestGame game;
     InputDriver input{game};

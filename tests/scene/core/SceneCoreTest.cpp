@@ -22,9 +22,7 @@
 #include "scene/PAudioManager.h"
 #include "tests/scene/core/IngameFixture.h"
 
-#ifdef CAKEDAY_TEST_WITH_TOOLS
 #include "tools/TopItem.h"
-#endif
 
 namespace Testing {
 namespace {
@@ -351,7 +349,6 @@ TEST_F(IngameFixture, StartAnnouncesCandleWithoutStoringIt) {
     EXPECT_EQ(gm->CurrentGameState(), EIngameState::None);
 }
 
-#ifdef CAKEDAY_TEST_WITH_TOOLS
 TEST_F(IngameFixture, ATabAnnouncesBeforeItStores) {
     static std::vector<std::pair<EIngameState, EIngameState>> heard;
     heard.clear();
@@ -373,7 +370,6 @@ TEST_F(IngameFixture, ATabAnnouncesBeforeItStores) {
     EXPECT_EQ(heard[0].second, EIngameState::None);  // the previous state
     EXPECT_EQ(gm->CurrentGameState(), target);
 }
-#endif
 
 TEST_F(IngameFixture, DoneButtonFollowsItsRule) {
     struct Case {
