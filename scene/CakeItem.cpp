@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "framework/NodeExtensions.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/screen/SpriteRenderer.h"
@@ -56,7 +57,7 @@ void CakeItem::OnUp() {
     if (!InOwnState()) return;
     downing = false;
     _popTween.Kill();
-    if (mainTrans) mainTrans->SetLocalScale({1, 1, 1});
+    if (mainTrans) PFramework::NodeExtensions::ResetScale(*mainTrans);
     SetColliderSize(rootCollider);
 }
 

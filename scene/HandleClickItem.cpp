@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "framework/ListExtensions.h"
 #include "platform/Input.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/screen/Camera.h"
@@ -85,8 +86,9 @@ void HandleClickItem::OnDown(Platform::Vector3 pos) {
     downing = true;
     pressed = nullptr;
     if (hits.empty()) return;
-    hits.front()->OnDown();
-    if (auto* component = dynamic_cast<Platform::Component*>(hits.front()))
+    PFramework::ListExtensions::First(hits)->OnDown();
+    if (auto* component =
+            dynamic_cast<Platform::Component*>(PFramework::ListExtensions::First(hits)))
         pressed = &component->GetObject();
     if (delIcon) delIcon->SetActive(true);
 }
@@ -94,7 +96,7 @@ void HandleClickItem::OnDown(Platform::Vector3 pos) {
 void HandleClickItem::OnDrag(Platform::Vector3 pos) {
     if (!downing) return;
     auto hits = HitTest(pos);
-    if (!hits.empty()) hits.front()->OnDrag();
+    if (!hits.empty()) PFramework::ListExtensions::First(hits)->OnDrag();
 }
 
 void HandleClickItem::OnUp(Platform::Vector3 pos) {

@@ -3,6 +3,7 @@
 // scene pool. The dragged item is kept under the finger by its gesture, so "inside" means dropped.
 #include "scene/HandleDelete.h"
 
+#include "framework/NodeExtensions.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/screen/Camera.h"
 #include "platform/engine/screen/SpriteRenderer.h"
@@ -115,7 +116,7 @@ void HandleDelete::OnUp(Platform::Vector3 pos) {
         }
     }
     if (spriteRenderer) spriteRenderer->SetColor(normalColor);
-    GetNode().SetLocalScale({1, 1, 1});
+    PFramework::NodeExtensions::ResetScale(GetNode());
 }
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 // The placement sparkle: a pop with a turn and a fade and a burst of stars, then back to the pool.
 #include "scene/PlacementSparkle.h"
 
+#include "framework/NodeExtensions.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/particles/ParticleSystem.h"
 #include "platform/engine/screen/SpriteRenderer.h"
@@ -12,7 +13,7 @@ namespace Game {
 void PlacementSparkle::OnEnable() {
     Platform::Node& node = GetNode();
     node.SetLocalScale({0.3f, 0.3f, 0.3f});
-    node.SetLocalEulerAngles({0, 0, 0});
+    PFramework::NodeExtensions::ResetLocalRotation(node);
     Platform::Sequence* seq = Platform::DOTween::Sequence();
     seq->Insert(0, Platform::DOScale(node, 1.2f, kDuration)->SetEase(Platform::EEase::OutQuad));
     seq->Insert(0, Platform::DOLocalRotate(node, {0, 0, 60}, kDuration));
