@@ -105,6 +105,14 @@ int main(int argc, char** argv) {
         if (shownAt >= 0) ++after;
     }
     double longest = *std::max_element(frames.begin(), frames.end());
+    double thumbBytes = 0;
+    if (popup)
+        for (auto& entry : popup->_data)
+            if (entry && entry->Sprite() && entry->Sprite()->texture.pixels)
+                thumbBytes += static_cast<double>(entry->Sprite()->texture.pixels->rgba.size());
+    std::printf("report: the listed thumbnails hold %.0f MB of pixels; %d row views live\n",
+                thumbBytes / 1048576.0,
+                popup && popup->scroller ? popup->scroller->ActiveRowCount() : 0);
     std::printf("%zu frames from the tap to the list faded in; %zu pictures listed\n",
                 frames.size(), popup ? popup->_data.size() : 0);
     Bench::PrintGoal("longest main-thread frame while 500 pictures load", longest, "ms", "<=", 33);
