@@ -98,8 +98,8 @@ void BuildLoading(ELoaderKind kind) {
 
 // ---- The birth-year screen.
 
-constexpr Vector2 kPanelSize{940, 900};
-constexpr Vector2 kPanelAt{0, 300};
+constexpr Vector2 kPanelSize{940, 720};
+constexpr Vector2 kPanelAt{0, 320};
 constexpr float kYearFont = 92, kSideYearFont = 60;
 constexpr float kYearSpacing = 290;
 constexpr Vector2 kStepSize{150, 150};
@@ -116,7 +116,7 @@ void BuildAge() {
     auto& age = canvas.AddComponent<Age>();
     SceneObject& panel = Ui::Rect("Panel", &canvas.GetNode(), {0.5f, 0.5f}, kPanelAt, kPanelSize);
     Ui::Picture(panel, "art/ui/panel.png").SetType(Platform::EImageType::Sliced);
-    Ui::Label(Ui::Rect("Title", &panel.GetNode(), {0.5f, 1}, {0, -120}, {860, 110}),
+    Ui::Label(Ui::Rect("Title", &panel.GetNode(), {0.5f, 1}, {0, -110}, {860, 110}),
               "Your year of birth", 70, Ui::kInk);
     Platform::Node* p = &panel.GetNode();
     age.txtLeft = &Ui::Label(Ui::Rect("TxtLeft", p, {0.5f, 0.5f}, {-kYearSpacing, 40}, {260, 120}),
