@@ -22,18 +22,34 @@ void TabManager::Construct() {
 }
 
 void TabManager::HideTab(int index) {
-    if (index < static_cast<int>(tabItems.size()) && tabItems[index])
+    if (index < static_cast<int>(tabItems.size()) && tabItems[index]) {
         tabItems[index]->GetObject().SetActive(false);
+        _hiddenByTutorial.push_back(index);
+    }
+}
+
+bool TabManager::RevealedByTutorial(int index) {
+    if (index >= 1 && !DataMain::IsDoneTutorial(ETutorialPosition::AdjustAge)) return false;
+    if (index >= 5 && !DataMain::IsDoneTutorial(ETutorialPosition::ToppingItem)) return false;
+    if (index >= 6 && !DataMain::IsDoneTutorial(ETutorialPosition::TextTab)) return false;
+    return true;
 }
 
 void TabManager::ActiveByTutorial() {
-    if (!DataMain::IsDoneTutorial(ETutorialPosition::AdjustAge))
-        for (int i = 1; i <= 6; ++i) HideTab(i);
-    if (!DataMain::IsDoneTutorial(ETutorialPosition::ToppingItem)) {
-        HideTab(5);
-        HideTab(6);
+    _hiddenByTutorial.clear();
+    for (int i = 1; i < kRevealedTabCount; ++i)
+        if (!RevealedByTutorial(i)) HideTab(i);
+}
+
+void TabManager::Update() {
+    for (auto it = _hiddenByTutorial.begin(); it != _hiddenByTutorial.end();) {
+        if (RevealedByTutorial(*it)) {
+            tabItems[static_cast<size_t>(*it)]->GetObject().SetActive(true);
+            it = _hiddenByTutorial.erase(it);
+        } else {
+            ++it;
+        }
     }
-    if (!DataMain::IsDoneTutorial(ETutorialPosition::TextTab)) HideTab(6);
 }
 
 void TabManager::OnItemClick(int id) {

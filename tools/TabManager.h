@@ -22,8 +22,10 @@ public:
     // Wires every tab's press to OnItemClick, marks tab 0 and schedules ActiveByTutorial for the
     // next frame (after the tutorial flags and the rest of the scene are in place).
     void Construct();
-    // Deactivates the tabs whose tutorial step has not been reached. Never shows a tab.
+    // Deactivates the tabs whose tutorial step has not been reached.
     void ActiveByTutorial();
+    // Whether the tutorial steps done so far let tab `index` show.
+    static bool RevealedByTutorial(int index);
     // Marks tab `id` as chosen; a topping tab also sets the topping panel's group and reloads it.
     void OnItemClick(int id);
 
@@ -32,9 +34,14 @@ public:
 
 protected:
     void Start() override { Construct(); }
+    // Shows again, as soon as its steps are done, a tab that ActiveByTutorial hid: the player
+    // meets the next tools in the same visit.
+    void Update() override;
 
 private:
     void HideTab(int index);
+
+    std::vector<int> _hiddenByTutorial;
 };
 
 }  // namespace Game

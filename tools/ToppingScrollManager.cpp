@@ -111,8 +111,14 @@ void ToppingScrollManager::OnItemClick(int id) {
     // Past the rating point, the ad manager is asked for the "spawn_topping" interstitial
     // (counted, capped); it arrives with the advertising work.
 
-    // The first topping also closes the first-topping hand, which arrives with the tutorial
-    // components.
+    // The first topping completes the first-topping step (its hand arrives with the tutorial
+    // components); the tool bar then reveals the next tab.
+    if (countTooping == 0 && !DataMain::IsDoneTutorial(ETutorialPosition::ToppingItem)) {
+        HandleFireBase::LogEventWithParameter(
+            Consts::complete_tutorial, {FirebaseParam(HandleFireBase::PARAM_PLACEMENT,
+                                                      ToString(ETutorialPosition::ToppingItem))});
+        DataMain::SetDoneTutorial(ETutorialPosition::ToppingItem);
+    }
     ++countTooping;
     if (countTooping == kRatingTopping) OnRatingTopping();
 }
