@@ -23,6 +23,7 @@
 #include "platform/engine/screen/DrawList.h"
 #include "platform/engine/screen/SceneDrawer.h"
 #include "platform/engine/screen/Screen.h"
+#include "platform/engine/ui/FrameServices.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/SdlCapture.h"
 #include "platform/sdl/SdlFonts.h"
@@ -55,6 +56,7 @@ inline void OpenDrawingWorld(DrawingWorld& world, const std::string& dataFolder,
         std::fprintf(stderr, "no offscreen display\n");
         std::exit(1);
     }
+    Platform::AttachFrameServices(*world.engine);
     Platform::Fonts::Install(std::make_unique<Platform::Sdl::SdlFonts>());
     Platform::Capture::Install(std::make_unique<Platform::Sdl::SdlCapture>());
 }

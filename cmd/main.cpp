@@ -26,6 +26,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/screen/Screen.h"
 #include "platform/engine/tween/DOTween.h"
+#include "platform/engine/ui/FrameServices.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/EventRouter.h"
 
@@ -157,6 +158,8 @@ int main(int argc, char** argv) {
     }
     // A tall phone or a tablet tried on the desktop: the window gives the size, the flag the dpi.
     if (options->dpi > 0) Platform::Screen::SetDpi(options->dpi);
+    // After the display's event pump: the input state, then the interface event system.
+    Platform::AttachFrameServices(engine);
     if (windowed)
         CakeDay::InstallWindowBackends(*options);
     else

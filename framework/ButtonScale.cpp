@@ -10,7 +10,6 @@
 namespace PFramework {
 
 void ButtonScale::Awake() {
-    Platform::EventSystem::EnsureAttached();
     if (!_tfTarget) _tfTarget = &GetNode();
     Platform::Vector3 s = _tfTarget->LocalScale();
     _tfTarget->SetLocalScale({_scaleValue.x, _scaleValue.x, s.z});

@@ -28,6 +28,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/input/InputSystem.h"
+#include "platform/engine/ui/FrameServices.h"
 #include "platform/local/FolderGallery.h"
 #include "platform/local/LocalAnalytics.h"
 #include "platform/local/LocalAttribution.h"
@@ -108,6 +109,7 @@ TestGame::TestGame() {
     Messenger::Reset();
     InstallLocalBackends(_dataDir);
     _engine = std::make_unique<Platform::Engine>();
+    Platform::AttachFrameServices(*_engine);
     Platform::Random::Seed(kRandomSeed);
 }
 

@@ -57,7 +57,6 @@ Touch* FindTouch(int64_t id) {
 
 void Enqueue(EKind kind, int64_t finger = 0, Vector2 position = {}, bool flag = false,
              ETextEventKind textKind = ETextEventKind::Text, std::string text = {}) {
-    InputSystem::EnsureAttached();
     RawEvent e;
     e.kind = kind;
     e.finger = finger;
@@ -113,11 +112,10 @@ void InputSystem::SetTextInputBackend(std::function<void(bool)> backend) {
     if (g_textBackend && g_state.textActive) g_textBackend(true);
 }
 
-void InputSystem::EnsureAttached() {
-    Engine* engine = Engine::TryCurrent();
+void InputSystem::Attach(Engine& engine) {
     static const int key = 0;
-    if (!engine || !engine->AddPhaseHookOnce(&key, EFramePhase::Input,
-                                             [](float, float) { InputSystem::Update(); }))
+    if (!engine.AddPhaseHookOnce(&key, EFramePhase::Input,
+                                 [](float, float) { InputSystem::Update(); }))
         return;
     // A new engine starts with clean input.
     Reset();
@@ -241,38 +239,30 @@ void InputSystem::Update() {
 // ---- Platform::Input, the reading side.
 
 Vector2 Input::PointerPosition() {
-    InputSystem::EnsureAttached();
     return g_state.pointerPosition;
 }
 bool Input::PointerDown() {
-    InputSystem::EnsureAttached();
     return g_state.pointerDown;
 }
 bool Input::PointerHeld() {
-    InputSystem::EnsureAttached();
     return g_state.pointerHeld;
 }
 bool Input::PointerUp() {
-    InputSystem::EnsureAttached();
     return g_state.pointerUp;
 }
 const std::vector<Touch>& Input::Touches() {
-    InputSystem::EnsureAttached();
     return g_state.touches;
 }
 Vector2 Input::WheelDelta() {
-    InputSystem::EnsureAttached();
     return g_state.wheel;
 }
 bool Input::WheelShift() {
     return g_state.wheelShift;
 }
 bool Input::BackKeyPressed() {
-    InputSystem::EnsureAttached();
     return g_state.back;
 }
 const std::vector<TextEvent>& Input::TextEvents() {
-    InputSystem::EnsureAttached();
     return g_state.text;
 }
 void Input::SetTextInputActive(bool active) {

@@ -11,6 +11,8 @@
 
 namespace Platform {
 
+class Engine;
+
 class InputSystem {
 public:
     // Primary pointer (a mouse). Positions are screen pixels, bottom-left origin. The mouse also
@@ -32,9 +34,9 @@ public:
     // The platform's text-input switch (SDL_StartTextInput on the desktop).
     static void SetTextInputBackend(std::function<void(bool)> backend);
 
-    // Hooks the per-frame update into the running engine if it is not hooked yet; a new engine
-    // gets a fresh state. Called by every feed and read, so nobody has to remember it.
-    static void EnsureAttached();
+    // Hooks the per-frame update into the engine's input phase (once per engine) and starts from
+    // a clean state. The engine's set-up does this (AttachFrameServices, platform/engine/ui).
+    static void Attach(Engine& engine);
     // Applies the queued events as this frame's state (the Input-phase hook calls it).
     static void Update();
     // Forgets every state and queued event (focus loss, tests).

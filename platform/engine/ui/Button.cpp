@@ -7,7 +7,6 @@
 namespace Platform {
 
 void Button::Awake() {
-    Selectable::Awake();
     restScale = GetNode().LocalScale();
 }
 

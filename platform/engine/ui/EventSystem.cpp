@@ -28,13 +28,6 @@ struct State {
 State g_state;
 float g_dragThreshold = 10;
 
-// Every engine that links the interface gets pointer processing from its first frame, even in a
-// scene whose handlers are plain components rather than controls.
-const bool g_startupHookAdded = [] {
-    Engine::AddStartupHook([] { EventSystem::EnsureAttached(); });
-    return true;
-}();
-
 // Depth-first in child order, so a later entry draws over an earlier one. Nested canvases are
 // walked as canvases of their own.
 void CollectHits(Node& node, Canvas& canvas, Vector2 canvasPoint, bool isRoot,
@@ -154,14 +147,10 @@ const PointerEventData& EventSystem::CurrentPointer() {
     return g_state.pointer;
 }
 
-void EventSystem::EnsureAttached() {
-    Engine* engine = Engine::TryCurrent();
-    if (!engine) return;
-    // Input first, so its hook runs before ours within the Input phase.
-    InputSystem::EnsureAttached();
+void EventSystem::Attach(Engine& engine) {
     static const int key = 0;
-    if (engine->AddPhaseHookOnce(&key, EFramePhase::Input,
-                                 [](float, float) { EventSystem::Process(); }))
+    if (engine.AddPhaseHookOnce(&key, EFramePhase::Input,
+                                [](float, float) { EventSystem::Process(); }))
         g_state = State{};  // a new engine starts with no pointer history
 }
 

@@ -12,6 +12,8 @@
 
 namespace Platform {
 
+class Engine;
+
 class Canvas;
 class Graphic;
 
@@ -52,9 +54,10 @@ public:
     template <class I, class F>
     static bool Execute(SceneObject* object, F&& fn);
 
-    // Hooks the per-frame processing into the running engine (after input) if it is not yet.
-    // Controls call it when they wake.
-    static void EnsureAttached();
+    // Hooks the per-frame processing into the engine's input phase (once per engine; after the
+    // input state's hook) and starts with no pointer history. The engine's set-up does this
+    // (AttachFrameServices).
+    static void Attach(Engine& engine);
     // One frame of pointer processing (the hook calls it).
     static void Process();
     static void Reset();

@@ -65,12 +65,6 @@ void PanRotateScaleGesture::SetHitBox(BoxCollider2D* box) {
     hitBoxLife = box ? box->LifeToken() : std::weak_ptr<const void>();
 }
 
-void PanRotateScaleGesture::Awake() {
-    // The interface hit test needs the event system's canvases; attaching also orders input
-    // processing before any gesture reads it.
-    EventSystem::EnsureAttached();
-}
-
 PanRotateScaleGesture* PanRotateScaleGesture::TopmostAt(Vector2 screen, const Camera& camera) {
     for (const RaycastHit2D& hit : Physics2D::RaycastAll(&camera, screen)) {
         for (PanRotateScaleGesture* g : Gestures())

@@ -46,7 +46,6 @@ public:
     void SetHitBox(BoxCollider2D* box);
 
 protected:
-    void Awake() override;
     void Update() override;
     void OnDisable() override;
 

@@ -32,7 +32,6 @@ void ScrollList::SetPadding(float start, float end) {
 }
 
 void ScrollList::Awake() {
-    EventSystem::EnsureAttached();
     Content();
 }
 

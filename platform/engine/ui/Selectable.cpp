@@ -16,8 +16,4 @@ bool Selectable::IsInteractable() const {
     return interactable && IsActiveAndEnabled() && CanvasGroup::GroupInteractable(GetNode());
 }
 
-void Selectable::Awake() {
-    EventSystem::EnsureAttached();
-}
-
 }  // namespace Platform

@@ -14,7 +14,6 @@ public:
     bool IsInteractable() const;
 
 protected:
-    void Awake() override;
     // Called when Interactable changes, so a control can update its look.
     virtual void OnInteractableChanged() {}
 
