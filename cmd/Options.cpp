@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "data/CakeDataSO.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 
 namespace CakeDay {
 
@@ -44,7 +46,9 @@ std::string Usage() {
            "  --headless            no window; steps 1/60 s frames as fast as possible\n"
            "  --seconds S           run S seconds of game time (0-86400), then quit\n"
            "  --scene NAME|INDEX    start in that scene (a name or a build index 0-1000)\n"
-           "  --cake ID             the cake the Ingame scene opens with (0-1000000, default 1)\n"
+           "  --cake ID             the cake the Ingame scene opens with: an id of the cake "
+           "catalogue "
+           "(default 1)\n"
            "  --window WxH          window size in points, 64-16384 a side (default 540x960)\n"
            "  --dpi N               the screen's dots per inch, 20-2000 (default: the display's)\n"
            "  --screenshot FILE     write the last frame as PNG when the run ends\n"
@@ -57,6 +61,17 @@ std::string Usage() {
            "  --popup NAME          development: open that popup (PopupSetting, PopupHome) 1 s in\n"
            "  --log-level LEVEL     debug, info, warning, error or none (default info)\n"
            "  --help                this text\n";
+}
+
+bool CheckCakeInCatalogue(int cakeId, std::string& error) {
+    auto cakes = Platform::Resources::Load<Game::CakeDataSO>(Game::CakeDataSO::DefaultPath);
+    if (!cakes || cakes->CakeDataList().empty() || cakes->Find(cakeId)) return true;
+    std::string ids;
+    for (const auto& cake : cakes->CakeDataList())
+        ids += (ids.empty() ? "" : ", ") + std::to_string(cake.ID());
+    error =
+        "--cake " + std::to_string(cakeId) + " is not in the cake catalogue (its ids: " + ids + ")";
+    return false;
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {

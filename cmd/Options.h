@@ -41,4 +41,9 @@ constexpr int kMinWindowSide = 64, kMaxWindowSide = 16384;  // --window, per sid
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
 std::string Usage();
 
+// Checks --cake against the cake catalogue: false with `error` filled (the caller prints it with
+// the usage and exits 2) when the catalogue loads and has no cake with that id. A catalogue that
+// does not load is logged by its loader; the decoration scene then falls back on its own.
+bool CheckCakeInCatalogue(int cakeId, std::string& error);
+
 }  // namespace CakeDay

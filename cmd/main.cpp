@@ -135,6 +135,10 @@ int main(int argc, char** argv) {
         std::cerr << "cakeday: no scene is named '" << options->scene << "'\n" << CakeDay::Usage();
         return 2;
     }
+    if (!CakeDay::CheckCakeInCatalogue(options->cakeId, error)) {
+        std::cerr << "cakeday: " << error << "\n" << CakeDay::Usage();
+        return 2;
+    }
     // Starting straight in the decoration scene: the cake the home screen would have chosen.
     if (start == Platform::SceneManager::IndexOf("Ingame"))
         Game::GameStatic::SetChoiseCakeID(options->cakeId);

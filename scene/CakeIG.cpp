@@ -68,9 +68,17 @@ void CakeIG::RemoveListener() {
 
 void CakeIG::PlaceCake() {
     const CakeData* cake = cakeDataSO ? cakeDataSO->Find(GameStatic::ChoiseCakeID()) : nullptr;
-    if (!cake) {
+    if (!cake && cakeDataSO && !cakeDataSO->CakeDataList().empty()) {
+        // A stored or stale id: decorate the first cake rather than an empty plate, and make it
+        // the chosen one so the camera and the saved picture agree with what is shown.
+        cake = &cakeDataSO->CakeDataList().front();
         Platform::Log::Warning("CakeIG: cake " + std::to_string(GameStatic::ChoiseCakeID()) +
-                               " is not in the catalogue; no cake is placed");
+                               " is not in the catalogue; using the first cake (" +
+                               std::to_string(cake->ID()) + ")");
+        GameStatic::SetChoiseCakeID(cake->ID());
+    }
+    if (!cake) {
+        Platform::Log::Warning("CakeIG: the cake catalogue is empty; no cake is placed");
         return;
     }
     if (!cakeTemplate) {

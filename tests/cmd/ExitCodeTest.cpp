@@ -63,8 +63,9 @@ Outcome RunCakeday(std::vector<std::string> args) {
 
 TEST(CommandLine, BadFlagsExitWithCodeTwoAndTheUsage) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--no-such-flag"},  {"--seconds"},           {"--seconds", "soon"},      {"--cake", "two"},
-        {"--window", "big"}, {"--log-level", "loud"}, {"--scene", "NoSuchScene"}, {"headless"},
+        {"--no-such-flag"},         {"--seconds"},       {"--seconds", "soon"},
+        {"--cake", "two"},          {"--window", "big"}, {"--log-level", "loud"},
+        {"--scene", "NoSuchScene"}, {"headless"},        {"--cake", "99"},
     };
     for (const auto& args : cases) {
         std::string shown;

@@ -297,6 +297,18 @@ TEST_F(IngameFixture, TheBinAndItsZoneStayClearOfEveryCake) {
     }
 }
 
+// A chosen id the catalogue lacks (a stale save, a hand-edited flag) decorates the first cake,
+// which becomes the chosen one, instead of an empty plate.
+TEST_F(IngameFixture, AnUnknownCakeIdFallsBackToTheFirstCake) {
+    Game::GameStatic::SetChoiseCakeID(99);
+    game.LoadScene(Game::kIngameSceneIndex);
+    game.Step(3);
+    auto* cakeIG = Game::GameManager::Instance()->CakeIG();
+    ASSERT_TRUE(cakeIG && cakeIG->CakeTemplate());
+    EXPECT_NE(cakeIG->CakeTemplate()->GetNode().Find("Cake"), nullptr);
+    EXPECT_EQ(Game::GameStatic::ChoiseCakeID(), 1);
+}
+
 TEST_F(IngameFixture, AReleaseOverTheInterfaceIsNoDropOnTheBin) {
     auto* inBin = PlaceTopping(BinPosition());
     ASSERT_NE(inBin, nullptr);
