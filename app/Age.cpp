@@ -17,6 +17,8 @@ namespace Game {
 
 namespace {
 
+constexpr const char* kChoosingStatus = "Choosing your birth year!";
+
 void Status(const std::string& text) {
     if (LoadingStateManager* status = LoadingStateManager::Find()) status->SetText(text);
 }
@@ -53,7 +55,7 @@ Platform::Routine Age::ButtonDelay(int seconds) {
     for (int k = 0; k < seconds; ++k) {
         if (IAdsManager* ads = AdsReferences::Ads()) ads->ShowMREC();
         co_await Platform::WaitForSeconds(1);
-        if (k == 1) Status("Choosing your birth year!");
+        if (k == 1) Status(kChoosingStatus);
     }
     if (gOK) gOK->SetActive(true);
     if (gDontShare) gDontShare->SetActive(true);
@@ -62,8 +64,10 @@ Platform::Routine Age::ButtonDelay(int seconds) {
 
 Platform::Routine Age::AutoNext(int seconds) {
     for (int k = 0; k < seconds; ++k) {
-        if (seconds - k <= 5)
+        if (seconds - k <= 5) {
             Status("Auto close and show later in " + std::to_string(seconds - k) + "s");
+            countdownShown = true;
+        }
         co_await Platform::WaitForSeconds(1);
     }
     coNext = 0;
@@ -76,8 +80,10 @@ void Age::StopAutoNext() {
 }
 
 void Age::AdjustAge(int value) {
-    // The player is active: the screen no longer closes by itself.
+    // The player is active: the screen no longer closes by itself, and the countdown line goes.
     StopAutoNext();
+    if (countdownShown) Status(kChoosingStatus);
+    countdownShown = false;
     currentAge += value;
     ShowYears(true);
 }

@@ -61,6 +61,7 @@ private:
     bool showButton = false;
     int coShowButton = 0;
     int coNext = 0;
+    bool countdownShown = false;  // the status line counts the automatic close down
     bool closing = false;
 };
 

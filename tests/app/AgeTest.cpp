@@ -159,6 +159,19 @@ TEST_F(AgeTest, SteppingThePickerStopsTheAutoCloseAndOkStoresTheYear) {
     EXPECT_EQ(ads.mrecPosition, Game::EMRecPosition::BottomCenter);
 }
 
+// Stepping the picker during the countdown stops it and takes the countdown off the status line.
+TEST_F(AgeTest, SteppingThePickerDuringTheCountdownRestoresTheStatusLine) {
+    FakeAds ads;
+    HandOver();
+    game.RunFor(17.5);
+    EXPECT_EQ(Status(), "Auto close and show later in 3s");
+    age->AdjustAge(1);
+    EXPECT_EQ(Status(), "Choosing your birth year!");
+    game.RunFor(5);
+    EXPECT_EQ(Status(), "Choosing your birth year!");
+    EXPECT_TRUE(AgeLoaded());
+}
+
 TEST_F(AgeTest, DontShareClosesThroughTheInterstitialAndStoresNothing) {
     FakeAds ads;
     ads.aoaShowSuccess = true;
