@@ -37,6 +37,11 @@ constexpr float kCellButton = 110;
 constexpr Platform::Color kSky{0.65f, 0.85f, 1.0f, 1};
 constexpr Platform::Color kMint{0.66f, 0.9f, 0.81f, 1};
 constexpr Platform::Color kPinkSoft{1.0f, 0.72f, 0.81f, 1};
+// The floating message: a dark pill with white text, readable on the white panels, rising from
+// 2 % to 4 % of the screen's height (the centre of the pill).
+constexpr Platform::Color kNotificationFill{0.24f, 0.17f, 0.30f, 0.94f};
+constexpr Vector2 kNotificationBubble{560, 110};
+constexpr Vector2 kNotificationRise{0.02f, 0.042f};
 
 SceneObject& UiRect(const std::string& name, Node* parent, Vector2 at, Vector2 size) {
     return Ui::Rect(name, parent, {0.5f, 0.5f}, at, size);
@@ -129,10 +134,15 @@ SceneObject& BuildPopupShare(Node* parent) {
         .onClick.Connect([p] { p->Share(); });
     Look::IconButton(node, "Home", "art/ui/icon_home.png", Look::kLavender, {-370, -690}, 150)
         .onClick.Connect([p] { p->Home(); });
-    Platform::Button& lib =
-        Look::IconButton(node, "Lib", "art/ui/icon_collection.png", kSky, {370, -690}, 150);
-    lib.onClick.Connect([p] { p->Close(); });
-    popup.lib = &lib.GetObject();
+    // Opened from the collection: the way back to it, and the close button in the corner.
+    SceneObject& fromCollection = Ui::Fill("Lib", &node);
+    Look::IconButton(fromCollection.GetNode(), "LibButton", "art/ui/icon_collection.png", kSky,
+                     {370, -690}, 150)
+        .onClick.Connect([p] { p->Close(); });
+    Look::IconButton(fromCollection.GetNode(), "Close", "art/ui/icon_close.png", Look::kLavender,
+                     {410, 760}, 130)
+        .onClick.Connect([p] { p->Close(); });
+    popup.lib = &fromCollection;
     Platform::Button& close = Look::IconButton(node, "CloseButton", "art/ui/icon_close.png",
                                                Look::kLavender, {410, 760}, 130);
     close.onClick.Connect([p] { p->Close(); });
@@ -165,9 +175,14 @@ SceneObject& BuildNotification(Node* parent) {
     group.SetBlocksRaycasts(false);
     group.SetInteractable(false);
     auto& toast = root.AddComponent<UINotificationText>();
-    SceneObject& bubble = Ui::Rect("Bubble", &root.GetNode(), {0.5f, 0}, {0, 0}, {620, 130});
-    Ui::Picture(bubble, "art/ui/button.png").SetType(Platform::EImageType::Sliced);
-    toast._txtMain = &Ui::Label(Ui::Fill("Text", &bubble.GetNode()), "", 54, Look::kInk);
+    // It rises to the bottom edge of the screen's popups, clear of their titles and pictures.
+    toast._anchorY = kNotificationRise;
+    SceneObject& bubble =
+        Ui::Rect("Bubble", &root.GetNode(), {0.5f, 0}, {0, 0}, kNotificationBubble);
+    auto& pill = Ui::Picture(bubble, "art/ui/button.png");
+    pill.SetType(Platform::EImageType::Sliced);
+    pill.SetColor(kNotificationFill);
+    toast._txtMain = &Ui::Label(Ui::Fill("Text", &bubble.GetNode()), "", 50, {1, 1, 1, 1});
     return root;
 }
 

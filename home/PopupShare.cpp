@@ -15,6 +15,7 @@
 #include "platform/engine/screen/Text.h"
 #include "scene/GameManager.h"
 #include "scene/PAudioManager.h"
+#include "tutorial/UINotificationText.h"
 
 namespace Game {
 
@@ -48,7 +49,10 @@ void PopupShare::Construct(std::shared_ptr<const CollectionSCData> data, const s
 void PopupShare::Share() {
     PAudioManager::playSound(PAudioManager::buttonclick);
     std::string path = collectionSCData ? PopupCollection::FullPath(collectionSCData->Path()) : "";
-    Platform::Share::ShareFile(path, kSubject, kText);
+    // The game does not wait for the share sheet; a short message tells whether it was reached.
+    Platform::Share::ShareFile(path, kSubject, kText, [](bool handed) {
+        UINotificationText::Push(handed ? "Shared" : "Could not share");
+    });
     HandleFireBase::LogEventWithParameter(
         Consts::share,
         {FirebaseParam(HandleFireBase::PARAM_SCENE, closeParentPopup ? "home" : "ingame")});

@@ -27,6 +27,7 @@
 #include "platform/engine/screen/Image.h"
 #include "platform/engine/screen/Screen.h"
 #include "platform/engine/screen/Text.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/ScrollList.h"
 #include "platform/local/FolderGallery.h"
 #include "platform/local/LocalAnalytics.h"
@@ -152,6 +153,26 @@ TEST_F(CollectionTest, ThreePicturesWithNativeAdsGiveThreeRowsAndTheCounterCount
     EXPECT_EQ(ads.Count("ShowInterstitial(on_share)"), 0);  // not before the rating point
 }
 
+// Opened from the collection, the share popup has a close button in its corner, like the other
+// popups, that takes the player back to the collection.
+TEST_F(CollectionTest, TheSharePopupFromTheCollectionClosesWithItsCornerButton) {
+    AddPicture("a");
+    PopupCollection& popup = OpenCollection();
+    popup.OnShare(0);
+    game.Step(3);
+    Game::PopupShare* share = TopShare();
+    ASSERT_NE(share, nullptr);
+    Platform::Node* x = share->lib->GetNode().Find("Close");
+    ASSERT_NE(x, nullptr);
+    EXPECT_TRUE(x->Object().ActiveInHierarchy());
+    EXPECT_GE(x->Object().GetRectNode()->Size().x, 120);
+    game.RunFor(0.5);
+    x->Object().GetComponent<Platform::Button>()->onClick.Raise();
+    game.RunFor(0.5);
+    EXPECT_EQ(TopShare(), nullptr);
+    EXPECT_NE(game.Engine().GetWorld().FindObjectOfType<PopupCollection>(), nullptr);
+}
+
 TEST_F(CollectionTest, ThumbnailsAreDecodedAtTheCellSizeAndTheSharePopupAtFullSize) {
     AddPicture("a");
     PopupCollection& popup = OpenCollection();
@@ -177,6 +198,7 @@ TEST_F(CollectionTest, ThumbnailsAreDecodedAtTheCellSizeAndTheSharePopupAtFullSi
     EXPECT_EQ(local.Requests()[0].path, Platform::Files::DataPath("pictures/a.png"));
     EXPECT_EQ(local.Requests()[0].subject, "Happy birthday");
     EXPECT_EQ(local.Requests()[0].text, "Happy birthday!");
+    EXPECT_EQ(Toast(), "Shared");  // the share sheet's answer, as a message
     auto events = Platform::LocalAnalytics::ReadEvents();
     EXPECT_EQ(events.back().at("event"), "share");
     EXPECT_EQ(events.back().at("params")[0].at("value"), "home");
@@ -226,6 +248,42 @@ TEST_F(CollectionTest, DeletingTheLastPictureOfARowRelaysTheListAndKeepsTheFile)
     game.RunFor(0.5);
     EXPECT_EQ(Game::DataMain::ScreenshotList().size(), 3u);
     EXPECT_EQ(Events("delete"), 1);
+}
+
+// The message is a dark pill with light text (readable on the white panel) that stays clear of
+// the pictures of the list.
+TEST_F(CollectionTest, TheMessageIsReadableAndLeavesThePicturesUncovered) {
+    AddPicture("a");
+    AddPicture("b");
+    AddPicture("c");
+    PopupCollection& popup = OpenCollection();
+    popup.OnSave(0);
+    game.RunFor(0.5);  // risen and faded in
+    auto* toast = Game::UINotificationText::Current();
+    ASSERT_TRUE(toast && toast->GetObject().ActiveSelf());
+    auto bounds = [](Platform::SceneObject& object) {
+        Platform::Vector3 c[4];
+        object.GetRectNode()->GetWorldCorners(c);
+        return std::pair<Platform::Vector2, Platform::Vector2>{{c[0].x, c[0].y}, {c[2].x, c[2].y}};
+    };
+    auto* bubble = toast->GetNode().Find("Bubble");
+    ASSERT_NE(bubble, nullptr);
+    auto luminance = [](Platform::Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+    Platform::Color fill = bubble->Object().GetComponent<Platform::Image>()->GetColor();
+    EXPECT_LT(luminance(fill), 0.35f);
+    EXPECT_GT(fill.a, 0.8f);
+    EXPECT_GT(luminance(toast->_txtMain->GetColor()) - luminance(fill), 0.5f);
+    auto [low, high] = bounds(bubble->Object());
+    for (int r = 0; r < popup.scroller->RowCount(); ++r) {
+        Platform::SceneObject* view = popup.scroller->ViewForRow(r);
+        if (!view) continue;
+        for (auto& cell : view->GetComponent<Game::CollectionCellView>()->rowCellViews) {
+            if (!cell->collectionSCData) continue;
+            auto [a, b] = bounds(cell->imgIcon->GetObject());
+            SCOPED_TRACE(cell->dtIndex);
+            EXPECT_FALSE(a.x < high.x && low.x < b.x && a.y < high.y && low.y < b.y);
+        }
+    }
 }
 
 TEST_F(CollectionTest, SavingToTheGalleryShowsDownloadedOrTheError) {
