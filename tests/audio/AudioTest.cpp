@@ -187,6 +187,31 @@ TEST_F(AudioFacility, WithoutABackendNothingPlaysAndOneLineSaysSo) {
     EXPECT_EQ(Audio::PlayCount("chime"), 1);
 }
 
+TEST_F(AudioFacility, SourcesLoopChangeVolumeWhilePlayingAndStopAlone) {
+    int once = Audio::PlaySource("click", false, 0.5f);
+    int looping = Audio::PlaySource("click", true, 1.0f);
+    ASSERT_GT(once, 0);
+    ASSERT_GT(looping, 0);
+    EXPECT_NE(once, looping);
+    EXPECT_EQ(Audio::PlayingCount("click"), 2);
+    Audio::SetSourceVolume(looping, 0);  // silenced, and it plays on
+    Audio::Update(5.0f);
+    EXPECT_FALSE(Audio::SourcePlaying(once));  // ended by its length
+    EXPECT_TRUE(Audio::SourcePlaying(looping));
+    Audio::PlaySound("click");
+    Audio::StopSource(looping);  // only that one
+    EXPECT_FALSE(Audio::SourcePlaying(looping));
+    EXPECT_EQ(Audio::PlayingCount("click"), 1);
+    // Refused and unknown handles.
+    EXPECT_EQ(Audio::PlaySource("no_such_sound", true), 0);
+    EXPECT_EQ(Audio::PlaySource("../escape", false), 0);
+    EXPECT_FALSE(Audio::SourcePlaying(0));
+    Audio::StopSource(12345);
+    Audio::SetSourceVolume(-3, 1);
+    Audio::Install(nullptr);
+    EXPECT_EQ(Audio::PlaySource("click", false), 0);
+}
+
 TEST_F(AudioFacility, TheRunningEngineMovesPlaybackOn) {
     Platform::SceneManager::Register(0, "Empty", [] {});
     Testing::TestGame game;  // installs its own silent tracker
@@ -225,6 +250,12 @@ TEST_F(AudioDriver, TheDummyDriverPlaysAndStops) {
     EXPECT_TRUE(Audio::IsPlaying("chime"));
     Audio::StopSound("chime");
     EXPECT_FALSE(Audio::IsPlaying("chime"));
+    int source = Audio::PlaySource("click", true, 0.5f);
+    ASSERT_GT(source, 0);
+    Audio::SetSourceVolume(source, 0);
+    EXPECT_TRUE(Audio::SourcePlaying(source));
+    Audio::StopSource(source);
+    EXPECT_FALSE(Audio::SourcePlaying(source));
 
     ASSERT_TRUE(Audio::PlayPlaylist("other"));
     ASSERT_TRUE(Audio::PlayPlaylist("list", "Second"));
