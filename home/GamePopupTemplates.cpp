@@ -1,12 +1,20 @@
 // The leave-home and settings popups, laid out in 1080x1920 units around the panel's centre.
 #include "home/GamePopupTemplates.h"
 
+#include "data/ColorDataSO.h"
 #include "framework/ButtonToggleSettings.h"
 #include "home/PopupHome.h"
+#include "home/PopupInput.h"
 #include "home/PopupLook.h"
 #include "home/PopupSetting.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Templates.h"
 #include "platform/engine/screen/Image.h"
+#include "platform/engine/ui/InputField.h"
+#include "tools/color/ColorRowBuilder.h"
+#include "tools/color/IGColorItemUI.h"
+#include "tools/text/TextPanelBuilder.h"
 
 namespace Game {
 
@@ -81,9 +89,51 @@ SceneObject& BuildPopupSetting(Node* parent) {
     return root;
 }
 
+// The free-text popup: title, the preview on a white card (the typed text, in the chosen
+// colour), the colours, and Discard / OK; Discard's first tap shows the box asking once more.
+SceneObject& BuildPopupInput(Node* parent) {
+    auto colours = Platform::Resources::Load<ColorDataSO>(ColorDataSO::DefaultPath);
+    if (!colours) Platform::Log::Warning("PopupInput: the colour catalogue could not be loaded");
+    int count = colours ? static_cast<int>(colours->ColorDataList().size()) : 0;
+    SceneObject& root = Look::Panel(kPopupInputTemplate, parent, {1000, 1020});
+    auto& popup = root.AddComponent<PopupInput>();
+    popup.colorDataSO = colours;
+    Node& node = root.GetNode();
+    Look::Label(node, "Title", "Write on the cake", 76, Look::kInk, {0, 400}, {760, 110});
+    Look::IconButton(node, "Close", "art/ui/icon_close.png", Look::kLavender, {410, 420}, 130)
+        .onClick.Connect([&popup] { popup.Close(); });
+    SceneObject& card = Look::Picture(node, "Card", "art/ui/button.png", {0, 230}, {880, 170});
+    if (auto* image = card.GetComponent<Platform::Image>()) {
+        image->SetType(Platform::EImageType::Sliced);
+        image->SetPixelsPerUnitMultiplier(2.5f);
+    }
+    popup.textMesh =
+        &Look::Label(card.GetNode(), "Preview", "", 64, {1, 1, 1, 1}, {0, 0}, {840, 150});
+    Look::Label(node, "Hint", "Type with the keyboard", 42, Look::kSoftInk, {0, 115}, {800, 60});
+    auto& field = card.AddComponent<Platform::InputField>();
+    field.SetCharacterLimit(kGreetingCharacterLimit);
+    popup.inputField = &field;
+    SceneObject& swatches = SceneObject::CreateUI("Colors", &node);
+    swatches.GetRectNode()->SetSizeDelta({0, 0});
+    swatches.GetRectNode()->SetAnchoredPosition({0, 70});
+    for (IGColorItemUI* swatch : BuildColorSwatches(&swatches.GetNode(), count))
+        popup.igColorItemUIs.emplace_back(swatch);
+    Look::PillButton(node, "Discard", "Discard", Look::kLavender, Look::kInk, {-220, -400}, 380)
+        .onClick.Connect([&popup] { popup.Discard(); });
+    Look::PillButton(node, "OK", "OK", Look::kPink, {1, 1, 1, 1}, {220, -400}, 380)
+        .onClick.Connect([&popup] { popup.OK(); });
+    SceneObject& box =
+        Look::Picture(node, "Box", "art/ui/button.png", {-220, -270}, {440, 100}, Look::kLavender);
+    Look::Label(box.GetNode(), "Ask", "Tap again to discard", 40, Look::kInk, {0, 0}, {420, 90});
+    box.SetActive(false);
+    popup.box = &box;
+    return root;
+}
+
 }  // namespace
 
 void RegisterGamePopupTemplates() {
+    Platform::Templates::Register(kPopupInputTemplate, BuildPopupInput);
     Platform::Templates::Register(kPopupHomeTemplate, BuildPopupHome);
     Platform::Templates::Register(kPopupSettingTemplate, BuildPopupSetting);
 }

@@ -7,7 +7,8 @@ namespace Game {
 inline constexpr const char* kPopupHomeTemplate = "PopupHome";
 inline constexpr const char* kPopupSettingTemplate = "PopupSetting";
 
-// Registers PopupHome and PopupSetting with the template registry.
+// Registers PopupHome, PopupSetting and the free-text popup (PopupInput) with the template
+// registry.
 void RegisterGamePopupTemplates();
 
 }  // namespace Game

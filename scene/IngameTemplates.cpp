@@ -139,7 +139,9 @@ SceneObject& BuildCake(Node* parent, const std::string& name, const std::string&
         return &p.GetNode();
     };
     cakeTemplate.linerTextPoint = point("LinerTextPoint", {0, bottom + b.height * 0.3f, 0});
-    cakeTemplate.curveTextPoint = point("CurveTextPoint", {0, top + 1.2f, 0});
+    // The curved greeting follows the round front just under the top's rim, above the straight
+    // one.
+    cakeTemplate.curveTextPoint = point("CurveTextPoint", {0, top - b.height * 0.5f, 0});
     // The age candles stand on the top tier, whose surface lies about 30% below the picture's top
     // on every cake.
     cakeTemplate.candlePointList = {point("CandlePoint0", {-0.9f, top - b.height * 0.3f, 0}),

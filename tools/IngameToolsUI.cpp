@@ -33,6 +33,9 @@
 #include "tools/candle/CandleFuncManager.h"
 #include "tools/candle/CandleScrollManager.h"
 #include "tools/color/ColorRowBuilder.h"
+#include "tools/text/Text2Manager.h"
+#include "tools/text/TextManager.h"
+#include "tools/text/TextPanelBuilder.h"
 
 namespace Game {
 
@@ -331,15 +334,20 @@ void BuildIngameToolsUI(Node* canvasRoot) {
     SceneObject& drawPanel = BuildDrawPanel(&root.GetNode());
     SceneObject& agePanel = BuildAgePanel(&root.GetNode());
     CandleScrollManager& candles = BuildCandlePanel(&root.GetNode());
+    Text2Manager& texts = BuildTextPanel(&root.GetNode(), kTabBarHeight + kPanelMargin);
+    root.AddComponent<TextManager>().itemTemplate = kTextItemTemplate;
+    BuildHappyBirthdayText(canvasRoot);
     BuildTabBar(&root.GetNode(), toppings);
 
     // Each panel is up in its own state only.
     auto& panels = root.AddComponent<ObjectEnableByGameState>();
     panels.listInfor.push_back({EIngameState::Topping, {&toppings.GetObject()}});
     panels.listInfor.push_back({EIngameState::Draw, {&drawPanel}});
+    panels.listInfor.push_back({EIngameState::Text, {&texts.GetObject()}});
     panels.listInfor.push_back({EIngameState::Candle, {&agePanel, &candles.GetObject()}});
     toppings.GetObject().SetActive(false);
     drawPanel.SetActive(false);
+    texts.GetObject().SetActive(false);
 
     // The scene's Done button enters the celebration.
     if (Node* done = canvasRoot ? canvasRoot->Find("Done") : nullptr)

@@ -2,10 +2,12 @@
 // worked out here from the curve's own formula (the analytic slope, not the component's finite
 // step), and when the bend is redone.
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <cmath>
 #include <string>
 
+#include "platform/Fonts.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"

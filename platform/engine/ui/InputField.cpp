@@ -2,6 +2,7 @@
 #include "platform/engine/ui/InputField.h"
 
 #include "platform/Input.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/screen/Text.h"
 #include "platform/engine/ui/EventSystem.h"
 
@@ -21,6 +22,41 @@ std::string Printable(const std::string& s) {
     return out;
 }
 }  // namespace
+
+bool InputField::IsValidUtf8(const std::string& s) {
+    size_t i = 0, n = s.size();
+    while (i < n) {
+        auto c = static_cast<unsigned char>(s[i]);
+        size_t len;
+        char32_t cp;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            len = 2;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            len = 3;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            len = 4;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + len > n) return false;
+        for (size_t k = 1; k < len; ++k) {
+            auto cc = static_cast<unsigned char>(s[i + k]);
+            if (!IsContinuation(cc)) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        // Overlong forms, surrogates and values past the last code point are not UTF-8.
+        static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < kSmallest[len] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return false;
+        i += len;
+    }
+    return true;
+}
 
 int InputField::CharacterCount(const std::string& utf8) {
     int n = 0;
@@ -110,6 +146,12 @@ void InputField::Update() {
         if (!focused) break;
         switch (e.kind) {
             case ETextEventKind::Text: {
+                // Typed text comes from outside (a keyboard, an input method, a paste): a piece
+                // that is not valid UTF-8 is refused whole.
+                if (!IsValidUtf8(e.text)) {
+                    Log::Warning("text field: typed text is not valid UTF-8; ignored");
+                    break;
+                }
                 std::string typed = Printable(e.text);
                 if (typed.empty()) break;
                 if (characterLimit > 0) {

@@ -44,6 +44,9 @@ public:
     void OnSelect() override;
     void OnDeselect() override;
 
+    // Whether `utf8` is well-formed UTF-8 (no stray or missing continuation bytes, overlong
+    // forms, surrogates or values past U+10FFFF).
+    static bool IsValidUtf8(const std::string& utf8);
     // Counts UTF-8 code points, and cuts a string to at most `limit` of them.
     static int CharacterCount(const std::string& utf8);
     static std::string Truncate(const std::string& utf8, int limit);
