@@ -44,8 +44,9 @@ using Platform::Vector3;
 constexpr float kAgeCandleScale = 0.8f;
 // The lighter's picture is drawn larger than its art so a finger does not hide all of it.
 constexpr float kLighterScale = 1.5f;
-// The capture camera's half height: the whole cake with its candles and flames in view.
-constexpr float kCaptureOrthographicSize = 8.0f;
+// The capture camera's half height: the whole photo card (9.6 units wide) framing the cake, with a
+// margin at the sides of the 9:16 picture.
+constexpr float kCaptureOrthographicSize = 9.0f;
 constexpr int kCapturePixelsWide = 1080;
 constexpr int kCapturePixelsHigh = 1920;
 // Where the wick stands on a number candle's picture (its local units, before scaling).
@@ -83,6 +84,7 @@ GLight& BuildFlame(Node* parent, const std::string& name, Platform::Ref<GButton>
     SceneObject& smoke = SceneObject::Create("Smoke", &flameObject.GetNode());
     smoke.GetNode().SetLocalPosition({0, 0.45f, 0});
     smoke.GetNode().SetLocalScale({1.1f, 1.1f, 1});
+    smoke.SetLayer(kEffectsLayer);
     auto& puff = smoke.AddComponent<SmokePuff>();
     puff.puffs = &Platform::ParticlePresets::Add(smoke, SmokePuff::Settings(), 0, kSmokeOrder);
     smoke.SetActive(false);
@@ -144,6 +146,7 @@ void BuildFireworks() {
     for (int i = 0; i < 3; ++i) {
         SceneObject& shell = SceneObject::Create("Shell" + std::to_string(i), &object.GetNode());
         shell.GetNode().SetLocalPosition(spots[i]);
+        shell.SetLayer(kEffectsLayer);
         fireworks.shells.emplace_back(&Platform::ParticlePresets::Add(
             shell, Platform::ParticlePresets::Firework(colours[i]), 0, kFireworksOrder));
     }
@@ -198,6 +201,8 @@ void BuildCapture(GameManager& gm, Platform::Camera& sceneCamera) {
     auto& camera = object.AddComponent<Platform::Camera>();
     camera.SetEnabled(false);
     camera.SetOrthographicSize(kCaptureOrthographicSize);
+    // The picture keeps the cake, not the passing fireworks and smoke around it.
+    camera.SetCullingMask(sceneCamera.CullingMask() & ~(1u << kEffectsLayer));
     camera.SetBackgroundColor(sceneCamera.BackgroundColor());
     auto& capture = object.AddComponent<Platform::SceneCapture>();
     capture.camera = &camera;

@@ -7,6 +7,9 @@ namespace Game {
 // Object layers.
 inline constexpr int kUILayer = 5;    // every interface element
 inline constexpr int kItemLayer = 8;  // placed items and the photo: what the touch router casts
+// Passing effects (fireworks, smoke, placement sparkles): drawn on screen, left out of the
+// finished cake's picture.
+inline constexpr int kEffectsLayer = 9;
 
 // World drawing orders, bottom to top: the background, the cake, the photo on it, the placed
 // items (GameManager hands out 10, 11, ... one per item), then the scene's own overlays, above

@@ -82,6 +82,7 @@ SceneObject& BuildCandleItem(Node* parent) {
     SceneObject& smoke = SceneObject::Create("Smoke", &flame.GetNode());
     smoke.GetNode().SetLocalPosition({0, 0.45f * kCandleFlameScale, 0});
     smoke.GetNode().SetLocalScale({kCandleFlameScale, kCandleFlameScale, 1});
+    smoke.SetLayer(kEffectsLayer);
     auto& puff = smoke.AddComponent<SmokePuff>();
     puff.puffs = &Platform::ParticlePresets::Add(smoke, SmokePuff::Settings(), 0, kSmokeOrder);
     smoke.SetActive(false);
@@ -110,7 +111,9 @@ SceneObject& BuildSparkle(Node* parent) {
     auto& sparkle = root.AddComponent<PlacementSparkle>();
     sparkle.spriteRenderer = &AddSprite(root, "art/fx/sparkle.png", kSparkleOrder);
     // The stars fly out in the world, unscaled by the pop, just above the sparkle itself.
+    root.SetLayer(kEffectsLayer);
     SceneObject& stars = SceneObject::Create("Stars", parent);
+    stars.SetLayer(kEffectsLayer);
     stars.GetNode().SetParent(&root.GetNode(), false);
     sparkle.sparks = &Platform::ParticlePresets::Add(stars, Platform::ParticlePresets::Sparkle(), 0,
                                                      kSparkleOrder + 1);

@@ -10,8 +10,10 @@
 #include "platform/Capture.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/particles/ParticleSystem.h"
 #include "platform/engine/screen/Canvas.h"
 #include "platform/engine/screen/SceneCapture.h"
+#include "platform/engine/screen/SpriteRenderer.h"
 #include "platform/sdl/PngCodec.h"
 #include "platform/sdl/SdlCapture.h"
 #include "scene/CanvasSplash.h"
@@ -106,6 +108,32 @@ TEST_F(CaptureTest, TheInterfaceIsHiddenWhileTheScreenIsWhite) {
     EXPECT_TRUE(Manager().CakeIG()->borderCapture->ActiveSelf());
     EXPECT_EQ(Platform::Camera::Main()->OrthographicSize(), 5.0f);
     EXPECT_FALSE(CanvasUIShown());
+}
+
+// The capture camera frames the whole photo card, and leaves the passing fireworks and smoke out.
+TEST_F(CaptureTest, ThePictureHoldsTheWholeCardAndNoPassingEffects) {
+    FinishTheCake();
+    game.RunFor(Game::AgeManager::kCaptureDelay + 0.3);  // fully white: the card is shown
+    ASSERT_TRUE(Manager().CakeIG()->borderCapture->ActiveSelf());
+    Platform::SceneCapture& capture = *Manager().sceneCapture;
+    ASSERT_TRUE(capture.camera);
+    auto* card = Manager().CakeIG()->borderCapture->GetComponent<Platform::SpriteRenderer>();
+    ASSERT_TRUE(card && card->Sprite());
+    Platform::Rect bounds = card->WorldBounds();
+    Platform::Vector3 at = capture.camera->GetNode().Position();
+    float halfHeight = capture.camera->OrthographicSize();
+    float halfWidth = halfHeight * capture.width / capture.height;
+    EXPECT_GE(bounds.x, at.x - halfWidth);
+    EXPECT_LE(bounds.XMax(), at.x + halfWidth);
+    EXPECT_GE(bounds.y, at.y - halfHeight);
+    EXPECT_LE(bounds.YMax(), at.y + halfHeight);
+    auto effects = game.Engine().GetWorld().FindObjectsOfType<Platform::ParticleSystem>(true);
+    ASSERT_FALSE(effects.empty());
+    for (auto* effect : effects) {
+        SCOPED_TRACE(effect->GetObject().Name());
+        EXPECT_FALSE(capture.camera->RendersLayer(effect->GetObject().Layer()));
+        EXPECT_TRUE(Platform::Camera::Main()->RendersLayer(effect->GetObject().Layer()));
+    }
 }
 
 // The folder cannot be made (a file stands where it should be, like a read-only or full disk):
