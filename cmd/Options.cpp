@@ -130,6 +130,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.seconds = s;
         } else if (a == "--cake") {
             if (!value(v)) return std::nullopt;
+            o.cakeGiven = true;
             if (!ParseInt(v, 0, kMaxCakeId, o.cakeId)) {
                 error = "--cake needs a cake id from 0 to " + std::to_string(kMaxCakeId) +
                         ", not '" + v + "'";

@@ -16,6 +16,7 @@ struct Options {
     int windowWidth = 540, windowHeight = 960;
     std::string screenshot;
     int cakeId = 1;
+    bool cakeGiven = false;  // --cake was on the command line (checked against the catalogue)
     std::string remoteConfig;
     bool skipTutorial = false;
     std::string popup;  // development: a popup template opened 1 s after start

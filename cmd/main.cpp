@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
         std::cerr << "cakeday: no scene is named '" << options->scene << "'\n" << CakeDay::Usage();
         return 2;
     }
-    if (!CakeDay::CheckCakeInCatalogue(options->cakeId, error)) {
+    if (options->cakeGiven && !CakeDay::CheckCakeInCatalogue(options->cakeId, error)) {
         std::cerr << "cakeday: " << error << "\n" << CakeDay::Usage();
         return 2;
     }
