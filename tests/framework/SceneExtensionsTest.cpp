@@ -1,9 +1,11 @@
-// Node, rectangle, object, sprite, camera, colour and log extensions, on a headless engine.
+// Node, rectangle, object, sprite, camera, colour, animator and log extensions, on a headless
+// engine.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "framework/AnimatorExtensions.h"
 #include "framework/CameraExtensions.h"
 #include "framework/ColorExtensions.h"
 #include "framework/NodeExtensions.h"
@@ -11,6 +13,7 @@
 #include "framework/RectNodeExtensions.h"
 #include "framework/SceneObjectExtensions.h"
 #include "framework/SpriteExtensions.h"
+#include "platform/engine/Animator.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Templates.h"
@@ -297,4 +300,28 @@ TEST_F(SceneExtensionsTest, DebugLogFormatsColoursAndPrefixes) {
     EXPECT_EQ(DebugLines::Live().size(), 1u);
     game.RunFor(0.6);
     EXPECT_TRUE(DebugLines::Live().empty());
+}
+
+TEST_F(SceneExtensionsTest, AnimatorClipLengthIsTheFirstClipOfThatNameOrZero) {
+    auto& animator = SceneObject::Create("Animated").AddComponent<Animator>();
+    EXPECT_EQ(AnimatorExtensions::GetLength(animator, "Plus"), 0);  // no controller at all
+
+    struct Case {
+        std::vector<AnimationClip> clips;
+        std::string name;
+        float length;
+    };
+    const std::vector<Case> cases{
+        {{{"Idle", 1.0f}, {"Plus", 0.25f}, {"Plus", 2.0f}}, "Plus", 0.25f},  // first of repeats
+        {{{"Idle", 1.0f}, {"Minus", 0.5f}}, "Minus", 0.5f},
+        {{{"Idle", 1.0f}, {"Minus", 0.5f}}, "plus", 0},  // names are exact
+        {{{"Idle", 1.0f}}, "", 0},
+        {{}, "Idle", 0},  // an empty controller
+    };
+    for (const Case& c : cases) {
+        animator.SetController({c.clips});
+        EXPECT_EQ(AnimatorExtensions::GetLength(animator, c.name), c.length) << c.name;
+    }
+    animator.ClearController();
+    EXPECT_EQ(AnimatorExtensions::GetLength(animator, "Idle"), 0);
 }
