@@ -102,7 +102,9 @@ SceneObject& BuildPopupInput(Node* parent) {
     Look::Label(node, "Title", "Write on the cake", 76, Look::kInk, {0, 400}, {760, 110});
     Look::IconButton(node, "Close", "art/ui/icon_close.png", Look::kLavender, {410, 420}, 130)
         .onClick.Connect([&popup] { popup.Close(); });
-    SceneObject& card = Look::Picture(node, "Card", "art/ui/button.png", {0, 230}, {880, 170});
+    // A middle tone behind the preview, so the white and the darkest colours both read.
+    SceneObject& card = Look::Picture(node, "Card", "art/ui/button.png", {0, 230}, {880, 170},
+                                      {0.80f, 0.72f, 0.88f, 1});
     if (auto* image = card.GetComponent<Platform::Image>()) {
         image->SetType(Platform::EImageType::Sliced);
         image->SetPixelsPerUnitMultiplier(2.5f);

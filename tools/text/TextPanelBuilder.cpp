@@ -155,9 +155,10 @@ Text2Manager& BuildTextPanel(Node* parent, float bottom) {
     for (IGColorItemUI* swatch : BuildColorSwatches(&swatches.GetNode(), count))
         manager.listColor.emplace_back(swatch);
 
-    // The free-text popup's opener, on the panel's top edge at the right.
-    SceneObject& opener = MakeRect("OpenPopupInput", &panel.GetNode(), {1, 1}, {1, 1}, {0.5f, 0.5f},
-                                   {-80, 10}, {kButtonSize, kButtonSize});
+    // The free-text popup's opener, just above the panel's top left corner, clear of the rows'
+    // buttons.
+    SceneObject& opener = MakeRect("OpenPopupInput", &panel.GetNode(), {0, 1}, {0, 1}, {0.5f, 0},
+                                   {80, 12}, {kButtonSize, kButtonSize});
     AddImage(opener, "art/ui/circle.png", kOpenerColor);
     AddIcon(&opener.GetNode(), "art/ui/icon_text.png", {76, 76});
     opener.AddComponent<Platform::Button>().SetPressedScale(0.9f);
