@@ -185,23 +185,25 @@ struct CaptureRun {
     double longestCaptureMs = 0;  // longest whole frame from asking for a capture to its delivery
     double medianExcessMs = 0;    // median over shots of (capture window's longest - plain's)
     double extraMs = 0;           // main-thread time of the asking frame over a plain one
+    double deliveryMs = 0;        // median time from asking for a capture to its delivery
     int shots = 0;
 };
 
 // Windows of plain frames and of frames with a capture, in turn, so drift in the machine's load
 // falls on both alike. A capture window starts with the frame that asks for the capture and
 // lasts until it is delivered. Frames are counted whole (with the GPU's finish).
-CaptureRun CaptureWhileRunning(BenchWorld& w) {
+CaptureRun CaptureWhileRunning(BenchWorld& w, int shots) {
     CaptureRun run;
-    constexpr int kShots = 9, kPlainWindow = 20;
-    std::vector<double> plainMain, excess, extra;
-    for (int shot = 0; shot < kShots; ++shot) {
+    constexpr int kPlainWindow = 20;
+    std::vector<double> plainMain, excess, extra, delivery;
+    for (int shot = 0; shot < shots; ++shot) {
         double longestPlain = 0, longestCapture = 0;
         for (int i = 0; i < kPlainWindow; ++i) {
             Bench::FrameParts parts = PacedFrame(w);
             plainMain.push_back(parts.MainThread());
             longestPlain = std::max(longestPlain, parts.Whole());
         }
+        auto asked = std::chrono::steady_clock::now();
         Capture::CaptureCamera(*Camera::Main(), 1080, 1920,
                                "bench/capture" + std::to_string(shot) + ".png");
         Bench::FrameParts asking = PacedFrame(w);
@@ -209,6 +211,7 @@ CaptureRun CaptureWhileRunning(BenchWorld& w) {
         longestCapture = asking.Whole();
         for (int i = 0; i < 2000 && Capture::Pending() > 0; ++i)
             longestCapture = std::max(longestCapture, PacedFrame(w).Whole());
+        delivery.push_back(MsSince(asked));
         excess.push_back(longestCapture - longestPlain);
         run.longestPlainMs = std::max(run.longestPlainMs, longestPlain);
         run.longestCaptureMs = std::max(run.longestCaptureMs, longestCapture);
@@ -216,6 +219,7 @@ CaptureRun CaptureWhileRunning(BenchWorld& w) {
     }
     run.medianExcessMs = Bench::Median(excess);
     run.extraMs = Bench::Median(extra);
+    run.deliveryMs = Bench::Median(delivery);
     return run;
 }
 
@@ -237,7 +241,31 @@ int main(int argc, char** argv) {
     w.display->Renderer().RenderToPixels(list, pixels);
     std::vector<std::uint8_t> png;
     g_encodeMs = MeanMs([&] { Sdl::PngCodec::Encode(pixels, png); }, 10);
-    CaptureRun capture = CaptureWhileRunning(w);
+    // The worker's shapes side by side; raised nice values cannot be lowered again, so those
+    // at nice 0 come first and the default (the goal's figure) last.
+    struct Shape {
+        const char* name;
+        int threads, niceness;
+    };
+    const Shape shapes[] = {
+        {"half the cores at nice 0 (as before)", Sdl::SdlCapture::DefaultThreads(), 0},
+        {"2 threads at nice 0", 2, 0},
+        {"2 threads at nice 10", 2, 10}};
+    for (const Shape& shape : shapes) {
+        w.display->Captures().SetWorkerShape(shape.threads, shape.niceness);
+        CaptureRun r = CaptureWhileRunning(w, 5);
+        std::printf(
+            "peer: capture worker with %s: longest frame during a capture over the plain one "
+            "before = %.3g ms (median of %d), asking to delivery = %.3g ms\n",
+            shape.name, r.medianExcessMs, r.shots, r.deliveryMs);
+    }
+    w.display->Captures().SetWorkerShape(Sdl::SdlCapture::DefaultThreads(),
+                                         Sdl::SdlCapture::kDefaultNiceness);
+    CaptureRun capture = CaptureWhileRunning(w, 9);
+    std::printf(
+        "peer: capture worker with the default %d threads at nice %d: asking to delivery = %.3g "
+        "ms\n",
+        Sdl::SdlCapture::DefaultThreads(), Sdl::SdlCapture::kDefaultNiceness, capture.deliveryMs);
     double syncCaptureMs = MeanMs(
         [&] {
             SceneDrawer::BuildCamera(list, *Camera::Main(), {1080, 1920});

@@ -3,6 +3,8 @@
 // its errors back.
 #include "platform/sdl/SdlCapture.h"
 
+#include <algorithm>
+
 #include <chrono>
 #include <filesystem>
 
@@ -37,6 +39,17 @@ SdlCapture::~SdlCapture() {
     wake.notify_all();
     if (worker.joinable()) worker.join();
     DeliverFinished();
+}
+
+int SdlCapture::DefaultThreads() {
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return std::clamp(cores / 2, 1, 8);
+}
+
+void SdlCapture::SetWorkerShape(int drawThreads, int nice) {
+    std::lock_guard lock(mutex);
+    threads = drawThreads < 1 ? 1 : drawThreads;
+    niceness = nice < 0 ? 0 : nice;
 }
 
 int SdlCapture::Start(const CaptureRequest& request) {
@@ -126,14 +139,23 @@ void SdlCapture::WorkerLoop(std::shared_ptr<const PixelImage> placeholder) {
     // Made and used on this thread only, with the pictures it loads.
     SoftwareRasterizer rasterizer(std::move(placeholder));
     PixelImage pixels;
+    int appliedNiceness = 0;
     for (;;) {
         Job job;
+        int nice = 0;
         {
             std::unique_lock lock(mutex);
             wake.wait(lock, [this] { return stopping || !encoding.empty(); });
             if (encoding.empty()) return;  // stopping, and everything is written
             job = std::move(encoding.front());
             encoding.pop_front();
+            rasterizer.SetThreads(threads, niceness);
+            nice = niceness;
+        }
+        // A nice value can only be raised without privileges, so it is set once it is asked for.
+        if (nice > appliedNiceness) {
+            SetThreadNiceness(nice);
+            appliedNiceness = nice;
         }
         auto start = std::chrono::steady_clock::now();
         Result result;

@@ -41,6 +41,15 @@ public:
     // Blocks until the worker has nothing left (tests, shutdown), then delivers.
     void Flush() override;
 
+    // How the worker draws: threads drawing one picture, and the nice value of the worker and
+    // its helpers (see SoftwareRasterizer::SetThreads). Applies from the next picture.
+    void SetWorkerShape(int threads, int niceness);
+    // By default half the cores (1 to 8) at nice 10: measured beside fewer threads and nice 0,
+    // the lower priority is what keeps the frame's threads (the software GPU's too) on time,
+    // and the many threads keep the capture quick when the processors are free.
+    static int DefaultThreads();
+    static constexpr int kDefaultNiceness = 10;
+
     // Main-thread cost of the last capture in milliseconds (draw list and picture copies).
     double LastMainThreadMs() const { return lastMainThreadMs; }
     // The worker's time for the last picture: drawing, and encoding with writing.
@@ -84,6 +93,7 @@ private:
     int busy = 0;  // jobs handed to the worker and not yet delivered
     double encodeMs = 0, rasterMs = 0;
     bool stopping = false;
+    int threads = DefaultThreads(), niceness = kDefaultNiceness;
     std::thread worker;
 };
 

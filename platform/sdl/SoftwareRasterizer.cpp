@@ -4,6 +4,10 @@
 // here, as the screen's renderer does.
 #include "platform/sdl/SoftwareRasterizer.h"
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -59,6 +63,17 @@ bool TopLeft(float dx, float dy) {
     return (dy == 0 && dx > 0) || dy < 0;
 }
 }  // namespace
+
+void SetThreadNiceness(int niceness) {
+    // Linux keeps a nice value per thread; elsewhere this changes nothing, which only costs
+    // the game some frame time during a capture.
+#if defined(__linux__)
+    if (niceness > 0)
+        setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), std::min(niceness, 19));
+#else
+    (void)niceness;
+#endif
+}
 
 SoftwareRasterizer::SoftwareRasterizer(std::shared_ptr<const PixelImage> p)
     : placeholder(std::move(p)) {}
@@ -227,14 +242,16 @@ bool SoftwareRasterizer::Render(const DrawList& list, const std::string& assetDi
         if (cmd.kind == DrawCommand::EKind::Triangles && !cmd.texture.Empty())
             pictures[i] = PictureFor(cmd.texture, assetDir);
     }
-    // Stripes of rows on a few threads: each pixel still sees every command in list order, so
-    // the picture is the same as drawn in one pass. Half the cores stay free for the game.
-    unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    int bands = std::clamp(static_cast<int>(cores / 2), 1, 8);
+    // Stripes of rows on the asked-for threads: each pixel still sees every command in list
+    // order, so the picture is the same as drawn in one pass.
+    int bands = std::min(threads, 8);
     if (h < 8 * kStripeRows * bands) bands = 1;
     std::vector<std::thread> helpers;
     for (int b = 1; b < bands; ++b)
-        helpers.emplace_back([&, b] { DrawBand(list, pictures, {0, 0, w, h, b, bands}, out); });
+        helpers.emplace_back([&, b] {
+            SetThreadNiceness(niceness);
+            DrawBand(list, pictures, {0, 0, w, h, b, bands}, out);
+        });
     DrawBand(list, pictures, {0, 0, w, h, 0, bands}, out);
     for (std::thread& t : helpers) t.join();
     ++out.version;

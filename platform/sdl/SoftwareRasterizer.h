@@ -14,6 +14,10 @@
 
 namespace Platform::Sdl {
 
+// Gives the calling thread a nice value (0-19) where the system keeps one per thread, so it
+// yields the processors to the game's threads when they are busy.
+void SetThreadNiceness(int niceness);
+
 class SoftwareRasterizer {
 public:
     // `placeholder` is drawn for pictures that cannot be loaded (not changed while in use).
@@ -26,6 +30,12 @@ public:
                 std::string& error);
     // Lines about pictures that could not be loaded since the last call, once per file.
     std::vector<std::string> TakeProblems();
+    // How many threads draw a picture (the calling one included; at least 1), and the nice
+    // value the helper threads run at (0: as the caller; higher yields the cores to the game).
+    void SetThreads(int threads, int niceness) {
+        this->threads = threads < 1 ? 1 : threads;
+        this->niceness = niceness;
+    }
 
 private:
     // Whole target pixels [x0, x1) × [y0, y1), rows top-first, and of those only the rows in
@@ -51,6 +61,7 @@ private:
                              PixelImage& out);
 
     std::shared_ptr<const PixelImage> placeholder;
+    int threads = 1, niceness = 0;
     std::map<std::string, std::shared_ptr<const PixelImage>> files;  // by full path
     std::map<std::uint32_t, const PixelImage*> byFile;  // by TextureFiles id, for this assetDir
     std::string byFileDir;
