@@ -29,6 +29,7 @@
 #include "platform/engine/ui/FrameServices.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/EventRouter.h"
+#include "platform/sdl/PictureWarmup.h"
 
 namespace {
 
@@ -147,6 +148,12 @@ int main(int argc, char** argv) {
 
     Platform::Engine engine;
     bool windowed = !options->headless && HasDisplay();
+    // The first frame's pictures (as the last start of this scene drew them) decode on worker
+    // threads while the window and its GL context are made; after the first frame the list is
+    // kept for the next start.
+    if (windowed || options->startupMarks)
+        Platform::Sdl::PictureWarmup::Begin(Platform::Files::DataPath(
+            "cache/first-frame-pictures-" + std::to_string(start) + ".txt"));
     Platform::Sdl::DisplayOptions displayOptions;
     displayOptions.width = options->windowWidth;
     displayOptions.height = options->windowHeight;
@@ -194,6 +201,8 @@ int main(int argc, char** argv) {
     }
     engine.Start(start);
     if (options->startupMarks) MarkStartup(engine);
+    engine.AddPhaseHook(Platform::EFramePhase::EndOfFrame,
+                        [](float, float) { Platform::Sdl::PictureWarmup::EndRecording(); });
     CakeDay::Autoplay* autoplay =
         options->autoplay ? &CakeDay::Autoplay::Begin(!options->micFile.empty(), options->cakeId)
                           : nullptr;

@@ -12,6 +12,7 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/screen/Sprite.h"
+#include "platform/sdl/PictureWarmup.h"
 
 namespace Platform::Sdl {
 
@@ -107,17 +108,23 @@ SdlRenderer::Slot SdlRenderer::FileTexture(std::uint32_t file) {
         return PixelTexture(Sprites::Placeholder()->texture.pixels);
     }
     if (file >= fileTextures.size()) fileTextures.resize(file + 1);
-    std::string full = Files::AssetPath(TextureFiles::Path(file));
-    FileRead read = FileReader::Read(full, EFileKind::Picture);
-    if (!read && read.refusal != EFileRefusal::Missing)
-        Log::Warning(FileReader::Describe(read, full, EFileKind::Picture, "drawing a placeholder"));
-    SDL_Surface* loaded =
-        read ? IMG_Load_RW(
-                   SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size())), 1)
-             : nullptr;
-    SDL_Surface* surface =
-        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
+    const std::string path = TextureFiles::Path(file);
+    std::string full = Files::AssetPath(path);
+    // Decoded already while the window was being made, when the first frame is known to use it.
+    SDL_Surface* surface = PictureWarmup::Take(path);
+    if (!surface) {
+        FileRead read = FileReader::Read(full, EFileKind::Picture);
+        if (!read && read.refusal != EFileRefusal::Missing)
+            Log::Warning(
+                FileReader::Describe(read, full, EFileKind::Picture, "drawing a placeholder"));
+        SDL_Surface* loaded =
+            read
+                ? IMG_Load_RW(
+                      SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size())), 1)
+                : nullptr;
+        surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        if (loaded) SDL_FreeSurface(loaded);
+    }
     Slot slot;
     if (surface && !PlaceInAtlas(surface, slot)) {
         slot.texture = SDL_CreateTextureFromSurface(renderer, surface);

@@ -382,8 +382,6 @@ void Tween::Reset() {
     _ease = _isSequence ? EEase::Linear : manager.defaultEase;
     _overshoot = manager.defaultOvershoot;
     _period = manager.defaultPeriod;
-    Empty(_customEase);
-    if (!_easeCurve.Empty()) _easeCurve = {};
     _isPlaying = true;
     _isBackwards = false;
     _isComplete = false;
@@ -392,20 +390,27 @@ void Tween::Reset() {
     _killed = false;
     _autoKill = manager.defaultAutoKill;
     _isIndependentUpdate = false;
-    _hasLink = false;
     _updateType = EUpdateType::Normal;
     _parent = nullptr;
     _target = nullptr;
-    _id.clear();
-    _link.reset();
+    // The rarely used slots live on lines of their own; they are only touched when set, so a
+    // recycled tween that never had them costs no memory traffic there.
+    if (_hasExtras) {
+        _id.clear();
+        Empty(_customEase);
+        if (!_easeCurve.Empty()) _easeCurve = {};
+        for (TweenCallback* slot : {&_onStart, &_onPlay, &_onUpdate, &_onStepComplete, &_onComplete,
+                                    &_onRewind, &_onKill, &_onPause})
+            Empty(*slot);
+        Empty(_setOwned);
+        _hasExtras = false;
+    }
+    if (_hasLink) _link.reset();
+    _hasLink = false;
     _laneReady = false;
     _hasOnUpdate = false;
     _laneSlot = -1;
     _set = {};
-    Empty(_setOwned);
-    for (TweenCallback* slot : {&_onStart, &_onPlay, &_onUpdate, &_onStepComplete, &_onComplete,
-                                &_onRewind, &_onKill, &_onPause})
-        Empty(*slot);
 }
 
 }  // namespace Platform

@@ -173,6 +173,7 @@ protected:
                 if (!static_cast<bool>(setter)) return;
             }
             // Mutable: a setter with state of its own (a counter, a history) may change it.
+            _hasExtras = true;
             _setOwned = [fn = S(std::forward<F>(setter))](const float* value) mutable {
                 fn(Unpack{}(value));
             };
@@ -226,7 +227,8 @@ protected:
     bool _hasLink = false;
     bool _laneReady = false;  // a tweener the lane may run (not a path, has a setter and a length)
     bool _hasOnUpdate = false;
-    int _laneSlot = -1;  // index of its entry in the manager's active list while in the lane
+    bool _hasExtras = false;  // a callback, id, custom ease or owned setter was set
+    int _laneSlot = -1;       // index of its entry in the manager's active list while in the lane
     Sequence* _parent = nullptr;
     ValueSetter _set;  // tweeners' setter, kept beside the timing for the lane to copy
 
@@ -269,6 +271,7 @@ public:
     // A custom curve: normalised time 0..1 to progress (usually 0 at 0 and 1 at 1).
     Self* SetEase(std::function<float(float)> curve) {
         LeaveLane();
+        _hasExtras = true;
         _customEase = std::move(curve);
         _easeCurve = {};
         _ease = _customEase ? EEase::Custom : EEase::Linear;
@@ -276,6 +279,7 @@ public:
     }
     Self* SetEase(const EaseCurve& curve) {
         LeaveLane();
+        _hasExtras = true;
         _easeCurve = curve;
         _customEase = nullptr;
         _ease = EEase::Custom;
@@ -296,6 +300,7 @@ public:
         return Me();
     }
     Self* SetId(std::string_view id) {
+        _hasExtras = true;
         _id = id;
         return Me();
     }
@@ -356,6 +361,7 @@ protected:
 private:
     Self* Me() { return static_cast<Self*>(this); }
     Self* Set(TweenCallback& slot, TweenCallback cb) {
+        _hasExtras = true;
         slot = std::move(cb);
         return Me();
     }

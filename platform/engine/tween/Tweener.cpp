@@ -218,9 +218,10 @@ void Tweener::Reset() {
     _rotateMode = ERotateMode::Fast;
     _pathType = EPathType::Linear;
     _pathResolution = 10;
-    _waypoints.clear();
-    _samples.clear();
-    _sampleDistances.clear();
+    // Only paths fill these.
+    if (!_waypoints.empty()) _waypoints.clear();
+    if (!_samples.empty()) _samples.clear();
+    if (!_sampleDistances.empty()) _sampleDistances.clear();
 }
 
 }  // namespace Platform
