@@ -10,6 +10,7 @@
 #include "scene/GameManager.h"
 #include "scene/IngameAreas.h"
 #include "scene/IngameLayers.h"
+#include "scene/IngameScene.h"
 
 namespace Game {
 
@@ -64,7 +65,12 @@ SceneObject& BuildCanvas(const char* name, int sortingOrder) {
 
 SceneObject& BuildInterfaceArea(GameManager& gm, const IngameToolsBuilder& buildTools) {
     SceneObject& canvasUI = BuildCanvas("CanvasUI", kCanvasUIOrder);
-    SceneObject& done = BuildCornerButton(&canvasUI.GetNode(), "Done", "art/ui/icon_done.png",
+    // The decoration controls (Done here, the tools' bar) sit in one group that the tools show
+    // in their states only.
+    SceneObject& controls = SceneObject::CreateUI(kDecorationControlsName, &canvasUI.GetNode());
+    controls.GetRectNode()->SetAnchors({0, 0}, {1, 1});
+    controls.GetRectNode()->SetSizeDelta({0, 0});
+    SceneObject& done = BuildCornerButton(&controls.GetNode(), "Done", "art/ui/icon_done.png",
                                           {1, 1}, {-110, -130});
     done.SetActive(false);
     SceneObject& home =

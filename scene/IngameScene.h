@@ -20,6 +20,8 @@ inline constexpr const char* kToppingItemTemplate = "ToppingItem";
 inline constexpr const char* kCandleItemTemplate = "CandleItem";
 inline constexpr const char* kTextItemTemplate = "IGTextItem";
 inline constexpr const char* kSparkleTemplate = "PlacementSparkle";
+// The interface group holding the decoration controls (the Done button; the tools add theirs).
+inline constexpr const char* kDecorationControlsName = "DecorationControls";
 
 // Builds the tool bar and panels under the interface canvas's root node. The tools sit above
 // the scene in the build (they place the scene's items), so their builder is handed in.

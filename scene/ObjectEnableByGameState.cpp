@@ -19,25 +19,32 @@ void ObjectEnableByGameState::RemoveListener() {
 }
 
 void ObjectEnableByGameState::OnChangeGameState(EIngameState ingameState) {
-    for (auto& entry : listInfor)
-        for (auto& object : entry.listObject)
-            if (object) object->SetActive(false);
-
     const ObjectAndGameState* found = nullptr;
     for (auto& entry : listInfor)
         if (entry.ingameState == ingameState) {
             found = &entry;
             break;
         }
-    if (!found) return;
-
-    if (ingameState == EIngameState::LightOff &&
+    // The hint groups show only until their step is done.
+    if (found && ingameState == EIngameState::LightOff &&
         DataMain::IsDoneTutorial(ETutorialPosition::LightOff))
-        return;
-    if (ingameState == EIngameState::LightUp &&
+        found = nullptr;
+    if (found && ingameState == EIngameState::LightUp &&
         DataMain::IsDoneTutorial(ETutorialPosition::LightOn))
-        return;
+        found = nullptr;
 
+    // Every other group's objects go; an object that stays up is not switched off and on again
+    // (that would stop its pending timers and routines).
+    auto shown = [found](const Platform::SceneObject* object) {
+        if (!found) return false;
+        for (auto& o : found->listObject)
+            if (o.Get() == object) return true;
+        return false;
+    };
+    for (auto& entry : listInfor)
+        for (auto& object : entry.listObject)
+            if (object && !shown(object.Get())) object->SetActive(false);
+    if (!found) return;
     for (auto& object : found->listObject)
         if (object) object->SetActive(true);
 }

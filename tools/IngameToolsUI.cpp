@@ -337,7 +337,7 @@ void BuildIngameToolsUI(Node* canvasRoot) {
     Text2Manager& texts = BuildTextPanel(&root.GetNode(), kTabBarHeight + kPanelMargin);
     root.AddComponent<TextManager>().itemTemplate = kTextItemTemplate;
     BuildHappyBirthdayText(canvasRoot);
-    BuildTabBar(&root.GetNode(), toppings);
+    TabManager& bar = BuildTabBar(&root.GetNode(), toppings);
 
     // Each panel is up in its own state only.
     auto& panels = root.AddComponent<ObjectEnableByGameState>();
@@ -350,10 +350,20 @@ void BuildIngameToolsUI(Node* canvasRoot) {
     texts.GetObject().SetActive(false);
 
     // The scene's Done button enters the celebration.
-    if (Node* done = canvasRoot ? canvasRoot->Find("Done") : nullptr)
+    Node* controls = canvasRoot ? canvasRoot->Find(kDecorationControlsName) : nullptr;
+    if (Node* done = controls ? controls->Find("Done") : nullptr)
         MakeStateButton(done->Object(), EIngameState::LightUp, nullptr);
     else
         Platform::Log::Warning("Tools: no Done button under the canvas");
+
+    // The decoration controls (the bar and the scene's Done group) are up in the tool states
+    // only: the celebration states take them away.
+    std::vector<Platform::Ref<SceneObject>> decorationControls{&bar.GetObject()};
+    if (controls) decorationControls.emplace_back(&controls->Object());
+    auto& toolStates = root.AddComponent<ObjectEnableByGameState>();
+    for (EIngameState state : {EIngameState::Topping, EIngameState::Candle, EIngameState::Text,
+                               EIngameState::Draw, EIngameState::Upload, EIngameState::Background})
+        toolStates.listInfor.push_back({state, decorationControls});
 }
 
 }  // namespace Game

@@ -25,8 +25,9 @@ inline constexpr int kToppingCellsPerRow = 5;
 inline constexpr const char* kCandleRowTemplate = "CandleCellView";
 inline constexpr int kCandleCellsPerRow = 5;
 
-// Builds the tools under `canvasRoot` (the canvas's root node). A Done button named "Done"
-// directly under it becomes the state button of the celebration.
+// Builds the tools under `canvasRoot` (the canvas's root node). A Done button named "Done" in
+// its decoration controls group becomes the state button of the celebration; the bar and that
+// group are shown in the tool states only.
 void BuildIngameToolsUI(Platform::Node* canvasRoot);
 
 }  // namespace Game

@@ -63,7 +63,8 @@ protected:
         return game.Engine().GetWorld().FindObjectOfType<T>();
     }
     Game::TabManager& Tabs() {
-        auto* tabs = FindComponent<Game::TabManager>();
+        // Also while the bar is hidden (the celebration states).
+        auto* tabs = game.Engine().GetWorld().FindObjectOfType<Game::TabManager>(true);
         EXPECT_NE(tabs, nullptr);
         return *tabs;
     }

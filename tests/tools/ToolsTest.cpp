@@ -407,5 +407,35 @@ TEST_F(ToolsTest, FirstPlayRevealsEachToolInTurnThroughToDone) {
     EXPECT_EQ(Manager().CurrentGameState(), EIngameState::LightUp);
 }
 
+// The celebration states take the decoration controls away; back in a tool state they return,
+// Done as it was.
+class CelebrationControlsTest : public ToolsTest,
+                                public ::testing::WithParamInterface<EIngameState> {};
+
+TEST_P(CelebrationControlsTest, ToolBarAndDoneAreHiddenAndComeBackInAToolState) {
+    DoneAllTabSteps();
+    LoadIngame();
+    TapTab(6);  // shows Done
+    Platform::SceneObject* done = Manager().GDone();
+    ASSERT_TRUE(done && done->ActiveInHierarchy());
+    Platform::SceneObject& bar = Tabs().GetObject();
+    ASSERT_TRUE(bar.ActiveInHierarchy());
+
+    Messenger::Broadcast<EIngameState>(GameEvent::ChangeGameState, GetParam());
+    game.Step();
+    EXPECT_FALSE(bar.ActiveInHierarchy());
+    EXPECT_FALSE(done->ActiveInHierarchy());
+
+    Messenger::Broadcast<EIngameState>(GameEvent::ChangeGameState, EIngameState::Topping);
+    game.Step();
+    EXPECT_TRUE(bar.ActiveInHierarchy());
+    EXPECT_TRUE(done->ActiveInHierarchy());
+    EXPECT_EQ(VisibleTabs(), (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
+}
+
+INSTANTIATE_TEST_SUITE_P(States, CelebrationControlsTest,
+                         ::testing::Values(EIngameState::LightUp, EIngameState::LightOff,
+                                           EIngameState::Finish));
+
 }  // namespace
 }  // namespace Testing

@@ -65,7 +65,8 @@ TEST_F(CelebrationTest, CameraMovesOnceForTheFinishStatesAndHomeOnAToolTab) {
         EXPECT_FALSE(CameraMoving()) << Game::ToString(state);
         ExpectNear(CameraPosition(), FinishPosition(Game::CameraManager::kNoMRECLift));
     }
-    TapTab(0);
+    // Back in a tool state (the tab bar is hidden in the celebration, so announced directly).
+    Announce(EIngameState::Candle);
     EXPECT_TRUE(CameraMoving());
     game.RunFor(0.3);
     ExpectNear(CameraPosition(), Game::CameraManager::kHomePosition);
