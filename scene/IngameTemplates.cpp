@@ -74,8 +74,11 @@ SceneObject& BuildCandleItem(Node* parent) {
     SceneObject& flame = SceneObject::Create("Flame", item.mainTrans);
     item.flame = &flame.GetNode();
     auto& light = flame.AddComponent<GLight>();
-    SceneObject& burning = SceneObject::Create("Light", &flame.GetNode());
-    burning.GetNode().SetLocalScale({kCandleFlameScale, kCandleFlameScale, 1});
+    // The burning picture hangs under a holder that undoes the candle's small scale, because
+    // the flame's flicker sets the picture's own scale.
+    SceneObject& size = SceneObject::Create("Size", &flame.GetNode());
+    size.GetNode().SetLocalScale({kCandleFlameScale, kCandleFlameScale, 1});
+    SceneObject& burning = SceneObject::Create("Light", &size.GetNode());
     AddSprite(burning, "art/fx/flame.png", kFlameOrder);
     burning.SetActive(false);
     light.lightSelf = &burning;

@@ -167,6 +167,9 @@ TEST_F(CandlePanelTest, TheLighterLightsPlacedCandlesLikeTheAgeFlames) {
         game.Step();
         EXPECT_TRUE(light->Lighing());
         EXPECT_TRUE(light->lightSelf->ActiveSelf());
+        // Drawn about as large as an age flame (0.8), flicker and the candle's 0.15 included.
+        game.Step(5);
+        EXPECT_NEAR(light->lightSelf->GetNode().LossyScale().y, 0.675f, 0.1f);
     }
     // Lit candles alone do not end the lighting: that is the age flames' count.
     EXPECT_EQ(Manager().CurrentGameState(), EIngameState::LightUp);
