@@ -252,15 +252,15 @@ int main(int argc, char** argv) {
         {"2 threads at nice 0", 2, 0},
         {"2 threads at nice 10", 2, 10}};
     for (const Shape& shape : shapes) {
-        w.display->Captures().SetWorkerShape(shape.threads, shape.niceness);
+        Bench::Captures().SetWorkerShape(shape.threads, shape.niceness);
         CaptureRun r = CaptureWhileRunning(w, 5);
         std::printf(
             "peer: capture worker with %s: longest frame during a capture over the plain one "
             "before = %.3g ms (median of %d), asking to delivery = %.3g ms\n",
             shape.name, r.medianExcessMs, r.shots, r.deliveryMs);
     }
-    w.display->Captures().SetWorkerShape(Sdl::SdlCapture::DefaultThreads(),
-                                         Sdl::SdlCapture::kDefaultNiceness);
+    Bench::Captures().SetWorkerShape(Sdl::SdlCapture::DefaultThreads(),
+                                     Sdl::SdlCapture::kDefaultNiceness);
     CaptureRun capture = CaptureWhileRunning(w, 9);
     std::printf(
         "peer: capture worker with the default %d threads at nice %d: asking to delivery = %.3g "
