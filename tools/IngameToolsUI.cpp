@@ -55,12 +55,12 @@ constexpr float kPanelHeight = 410;
 constexpr float kPanelMargin = 18;    // between the panels and the screen edges / the tab bar
 constexpr float kListPadding = 26;    // inside the panel
 constexpr Vector2 kCellInset{14, 8};  // between neighbouring cells
-constexpr Vector2 kAgePanelSize{640, 300};
+constexpr Vector2 kAgePanelSize{640, 220};
 constexpr float kDrawColorsInset = 14;  // above the drawing panel's colour block
 // The candle list shows one row at a time, just above the bar; the age panel stands above it.
 constexpr float kCandlePanelHeight = CandleScrollManager::kRowHeight + 2 * kListPadding;
-constexpr float kAgeDigitScale = 0.55f;  // of the digit pictures' natural size
-constexpr float kAgeDigitSpacing = 240;  // between the digits' centres, picture units
+constexpr float kAgeDigitScale = 0.42f;  // of the digit pictures' natural size
+constexpr float kAgeDigitSpacing = 260;  // between the digits' centres, picture units
 
 const Color kBarColor{1.0f, 0.97f, 0.99f, 1};
 const Color kPanelColor{1.0f, 0.99f, 0.96f, 0.97f};
