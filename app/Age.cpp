@@ -94,18 +94,14 @@ void Age::Ok() {
             Consts::age, {FirebaseParam(HandleFireBase::PARAM_ID, currentAge)});
         Platform::Preferences::SetInt(kUserAgeKey, currentAge);
     }
-    StopAutoNext();
-    Platform::Ref<Age> self(this);
-    auto close = [self] {
-        if (self) self->ShowAOA();
-    };
-    if (IAdsManager* ads = AdsReferences::Ads())
-        ads->ShowImageInter(close);
-    else
-        close();
+    Leave();
 }
 
 void Age::DontShare() {
+    Leave();
+}
+
+void Age::Leave() {
     StopAutoNext();
     Platform::Ref<Age> self(this);
     auto close = [self] {

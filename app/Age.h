@@ -54,6 +54,8 @@ private:
     Platform::Routine CloseRoutine();
     void ShowYears(bool chosen);
     void StopAutoNext();
+    // Stops the automatic step and closes the panel after the interstitial (at once without one).
+    void Leave();
     // The close (through the first app-open ad); a second request while closing does nothing.
     void ShowAOA();
 

@@ -32,6 +32,9 @@ function(cakeday_test name)
   set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/support/SanitizerOptions.cpp PROPERTIES
     COMPILE_DEFINITIONS CAKEDAY_LSAN_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/tests/lsan.supp")
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} cakeday_testsupport GTest::gmock GTest::gtest_main)
+  # One value per property here (a list would keep only its first item). The audio driver comes
+  # from the caller's environment (./test); the asset folder and the sanitizer settings are built
+  # into the programs.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;CAKEDAY_ASSET_DIR=${CAKEDAY_ASSET_DIR};LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+    PROPERTIES ENVIRONMENT SDL_VIDEODRIVER=offscreen)
 endfunction()

@@ -14,6 +14,7 @@
 #include "scene/GameManager.h"
 #include "scene/PAudioManager.h"
 #include "scene/ToppingItem.h"
+#include "tools/CellRows.h"
 #include "tools/ToppingCellView.h"
 
 namespace Game {
@@ -51,24 +52,14 @@ void ToppingScrollManager::LoadData() {
 }
 
 int ToppingScrollManager::NumberOfRows(Platform::ScrollList&) {
-    if (!_built) return 0;
-    int perRow = std::max(1, numberOfCellsPerRow);
-    return static_cast<int>((_data.size() + static_cast<size_t>(perRow) - 1) /
-                            static_cast<size_t>(perRow));
+    return _built ? CellRowCount(_data.size(), numberOfCellsPerRow) : 0;
 }
 
 Platform::SceneObject* ToppingScrollManager::RowView(Platform::ScrollList& list, int row) {
-    Platform::SceneObject* view = list.DequeueRow(kRowReuseId);
-    if (!view) {
-        view = Platform::Templates::Instantiate(rowViewTemplate, list.Content());
-        if (!view) return nullptr;
-        auto* marker = view->GetComponent<Platform::ScrollListRow>();
-        if (!marker) marker = &view->AddComponent<Platform::ScrollListRow>();
-        marker->reuseId = kRowReuseId;
-    }
-    int perRow = std::max(1, numberOfCellsPerRow);
-    int start = row * perRow;
-    view->SetName("Cell " + std::to_string(start) + " to " + std::to_string(start + perRow - 1));
+    Platform::SceneObject* view =
+        CellRowView(list, kRowReuseId, rowViewTemplate, row, numberOfCellsPerRow);
+    if (!view) return nullptr;
+    int start = row * std::max(1, numberOfCellsPerRow);
     if (auto* cells = view->GetComponent<ToppingCellView>())
         cells->SetData(_data, start, Callback<int>(this, &ToppingScrollManager::OnItemClick));
     else

@@ -14,6 +14,7 @@
 #include "scene/CandleItem.h"
 #include "scene/GameManager.h"
 #include "scene/PAudioManager.h"
+#include "tools/CellRows.h"
 #include "tools/candle/CandleCellView.h"
 
 namespace Game {
@@ -41,23 +42,14 @@ void CandleScrollManager::LoadData() {
 }
 
 int CandleScrollManager::NumberOfRows(Platform::ScrollList&) {
-    if (!built) return 0;
-    size_t perRow = static_cast<size_t>(std::max(1, numberOfCellsPerRow));
-    return static_cast<int>((data.size() + perRow - 1) / perRow);
+    return built ? CellRowCount(data.size(), numberOfCellsPerRow) : 0;
 }
 
 Platform::SceneObject* CandleScrollManager::RowView(Platform::ScrollList& list, int row) {
-    Platform::SceneObject* view = list.DequeueRow(kRowReuseId);
-    if (!view) {
-        view = Platform::Templates::Instantiate(rowViewTemplate, list.Content());
-        if (!view) return nullptr;
-        auto* marker = view->GetComponent<Platform::ScrollListRow>();
-        if (!marker) marker = &view->AddComponent<Platform::ScrollListRow>();
-        marker->reuseId = kRowReuseId;
-    }
-    int perRow = std::max(1, numberOfCellsPerRow);
-    int start = row * perRow;
-    view->SetName("Cell " + std::to_string(start) + " to " + std::to_string(start + perRow - 1));
+    Platform::SceneObject* view =
+        CellRowView(list, kRowReuseId, rowViewTemplate, row, numberOfCellsPerRow);
+    if (!view) return nullptr;
+    int start = row * std::max(1, numberOfCellsPerRow);
     if (auto* cells = view->GetComponent<CandleCellView>())
         cells->SetData(data, start, Callback<int>(this, &CandleScrollManager::OnItemClick));
     else
