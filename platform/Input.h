@@ -30,6 +30,15 @@ struct TextEvent {
     std::string text;
 };
 
+// Text an input method is composing and has not committed yet (UTF-8 as the platform sent it),
+// with its cursor and the length of the part being converted, in characters. Empty when nothing
+// is being composed.
+struct TextComposition {
+    std::string text;
+    int cursor = 0;
+    int length = 0;
+};
+
 class Input {
 public:
     static constexpr int64_t kMouseFingerId = -1;
@@ -56,6 +65,9 @@ public:
 
     // Text typed this frame while text input is active.
     static const std::vector<TextEvent>& TextEvents();
+    // What the input method is composing while text input is active; committed text and
+    // stopping text input clear it.
+    static const TextComposition& Composition();
 
     // Asks the platform to start or stop delivering typed text (opens or closes the device
     // keyboard on a phone). Harmless when no backend is attached.

@@ -129,6 +129,9 @@ void SdlInput::HandleEvent(const SDL_Event& e) {
         case SDL_TEXTINPUT:
             InputSystem::TextInput(e.text.text);
             break;
+        case SDL_TEXTEDITING:
+            InputSystem::Compose(e.edit.text, e.edit.start, e.edit.length);
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();
             break;

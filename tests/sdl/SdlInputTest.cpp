@@ -84,6 +84,12 @@ TEST_F(SdlInputEvents, KeysWheelAndText) {
     text.type = SDL_TEXTINPUT;
     SDL_strlcpy(text.text.text, "ok", sizeof(text.text.text));
     SdlInput::HandleEvent(text);
+    SDL_Event edit{};
+    edit.type = SDL_TEXTEDITING;
+    SDL_strlcpy(edit.edit.text, "かな", sizeof(edit.edit.text));
+    edit.edit.start = 1;
+    edit.edit.length = 2;
+    SdlInput::HandleEvent(edit);
     SDL_Event wheel{};
     wheel.type = SDL_MOUSEWHEEL;
     wheel.wheel.y = 1;
@@ -96,7 +102,11 @@ TEST_F(SdlInputEvents, KeysWheelAndText) {
     EXPECT_EQ(Input::TextEvents()[0].kind, ETextEventKind::Backspace);
     EXPECT_EQ(Input::TextEvents()[1].kind, ETextEventKind::Submit);
     EXPECT_EQ(Input::TextEvents()[2].text, "ok");
+    EXPECT_EQ(Input::Composition().text, "かな");
+    EXPECT_EQ(Input::Composition().cursor, 1);
+    EXPECT_EQ(Input::Composition().length, 2);
     Input::SetTextInputActive(false);
+    EXPECT_EQ(Input::Composition().text, "");
 }
 
 TEST_F(SdlInputEvents, FocusLossLetsGoOfEverythingHeld) {

@@ -29,6 +29,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/input/InputSystem.h"
 #include "platform/engine/ui/FrameServices.h"
+#include "platform/engine/ui/InputField.h"
 #include "platform/local/FolderGallery.h"
 #include "platform/local/LocalAnalytics.h"
 #include "platform/local/LocalAttribution.h"
@@ -147,6 +148,11 @@ void TestGame::RunFor(double seconds) {
 
 Platform::SceneObject* TestGame::Find(const std::string& name) {
     return _engine->GetWorld().Find(name);
+}
+
+void TestGame::Compose(const std::string& utf8) {
+    Platform::InputSystem::Compose(utf8, Platform::InputField::CharacterCount(utf8), 0);
+    Step();
 }
 
 void TestGame::Tap(Platform::Vector2 at) {

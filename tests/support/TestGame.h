@@ -69,6 +69,8 @@ public:
     // The general two-finger move: half-distances and angles at the start and end.
     void TwoFingers(Platform::Vector2 centre, float fromHalf, float toHalf, float fromDegrees,
                     float toDegrees, int frames);
+    // The input method's text being composed (empty ends it), then one frame.
+    void Compose(const std::string& utf8);
     static constexpr long long kFingerA = 101;
     static constexpr long long kFingerB = 102;
 

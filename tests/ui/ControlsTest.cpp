@@ -1,6 +1,7 @@
 // Slider and text field: values follow the pointer and the keyboard, and each change is
 // notified once.
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "platform/Input.h"
 #include "platform/engine/screen/Text.h"
@@ -124,6 +125,62 @@ TEST_F(Fields, CharacterLimitCountsCharactersNotBytes) {
     EXPECT_EQ(field->GetText(), "ab");
     EXPECT_EQ(InputField::CharacterCount("abçd"), 4);
     EXPECT_EQ(InputField::Truncate("çç", 1), "ç");
+}
+
+// Each case focuses the field holding "ab" (limit 3), runs its steps and checks what the field
+// shows, holds and reported.
+TEST_F(Fields, CompositionIsShownButNotCommitted) {
+    struct Case {
+        const char* name;
+        std::function<void()> steps;
+        std::string shown, value;
+        size_t changes;
+    };
+    const std::vector<Case> cases = {
+        {"composing is shown, not committed", [this] { game.Compose("かな"); }, "abかな", "ab", 0},
+        {"a long composition is not cut to the limit", [this] { game.Compose("かなかな"); },
+         "abかなかな", "ab", 0},
+        {"commit updates the value and ends the composition",
+         [this] {
+             game.Compose("かな");
+             Type("仮");
+         },
+         "ab仮", "ab仮", 1},
+        {"an empty composition clears it",
+         [this] {
+             game.Compose("かな");
+             game.Compose("");
+         },
+         "ab", "ab", 0},
+        {"invalid UTF-8 is ignored",
+         [this] {
+             game.Compose("か");
+             game.Compose("\xE3\x81");
+         },
+         "abか", "ab", 0},
+        {"losing focus clears it",
+         [this] {
+             game.Compose("かな");
+             field->DeactivateInputField();
+         },
+         "ab", "ab", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        field->DeactivateInputField();
+        field->SetCharacterLimit(3);
+        field->SetText("ab");
+        changes.clear();
+        input.Tap(Px({0, 300}));
+        ASSERT_TRUE(field->IsFocused());
+        c.steps();
+        EXPECT_EQ(text->String(), c.shown);
+        EXPECT_EQ(field->GetText(), c.value);
+        EXPECT_EQ(changes.size(), c.changes);
+    }
+    // The composition does not come back when the field is focused again.
+    input.Tap(Px({0, 300}));
+    EXPECT_EQ(field->Composition(), "");
 }
 
 TEST_F(Fields, PressElsewhereEndsTheEdit) {

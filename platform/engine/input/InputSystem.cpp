@@ -21,14 +21,16 @@ enum class EKind {
     TouchEnd,
     Wheel,
     Back,
-    Text
+    Text,
+    Compose
 };
 
 struct RawEvent {
     EKind kind = EKind::Back;
     int64_t finger = 0;
     Vector2 position;
-    bool flag = false;  // canceled for TouchEnd, shift for Wheel
+    bool flag = false;           // canceled for TouchEnd, shift for Wheel
+    int cursor = 0, length = 0;  // Compose
     ETextEventKind textKind = ETextEventKind::Text;
     std::string text;
 };
@@ -42,6 +44,7 @@ struct State {
     bool wheelShift = false;
     bool back = false;
     std::vector<TextEvent> text;
+    TextComposition composition;
     bool textActive = false;
 };
 
@@ -105,6 +108,12 @@ void InputSystem::TextInput(const std::string& utf8) {
 }
 void InputSystem::TextKey(ETextEventKind kind) {
     Enqueue(EKind::Text, 0, {}, false, kind, {});
+}
+
+void InputSystem::Compose(const std::string& utf8, int cursor, int length) {
+    Enqueue(EKind::Compose, 0, {}, false, ETextEventKind::Text, utf8);
+    g_queue.back().cursor = cursor;
+    g_queue.back().length = length;
 }
 
 void InputSystem::SetTextInputBackend(std::function<void(bool)> backend) {
@@ -228,7 +237,13 @@ void InputSystem::Update() {
                 s.back = true;
                 break;
             case EKind::Text:
-                if (s.textActive) s.text.push_back({e.textKind, e.text});
+                if (!s.textActive) break;
+                s.text.push_back({e.textKind, e.text});
+                // Committed text ends the composition it came from.
+                if (e.textKind == ETextEventKind::Text) s.composition = {};
+                break;
+            case EKind::Compose:
+                if (s.textActive) s.composition = {e.text, e.cursor, e.length};
                 break;
         }
         if (stop) break;
@@ -265,9 +280,13 @@ bool Input::BackKeyPressed() {
 const std::vector<TextEvent>& Input::TextEvents() {
     return g_state.text;
 }
+const TextComposition& Input::Composition() {
+    return g_state.composition;
+}
 void Input::SetTextInputActive(bool active) {
     if (g_state.textActive == active) return;
     g_state.textActive = active;
+    if (!active) g_state.composition = {};
     if (g_textBackend) g_textBackend(active);
 }
 bool Input::TextInputActive() {

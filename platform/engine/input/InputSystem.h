@@ -30,6 +30,8 @@ public:
     static void BackKey();
     static void TextInput(const std::string& utf8);
     static void TextKey(ETextEventKind kind);
+    // The input method's text being composed (empty ends the composition).
+    static void Compose(const std::string& utf8, int cursor = 0, int length = 0);
 
     // The platform's text-input switch (SDL_StartTextInput on the desktop).
     static void SetTextInputBackend(std::function<void(bool)> backend);

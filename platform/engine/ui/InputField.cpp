@@ -107,7 +107,7 @@ void InputField::SetPlaceholder(Text* t) {
 }
 
 void InputField::UpdateVisuals() {
-    if (Text* t = textComponent.Get()) t->SetString(text);
+    if (Text* t = textComponent.Get()) t->SetString(text + composition);
     if (Text* p = placeholder.Get()) p->GetObject().SetActive(text.empty() && !focused);
 }
 
@@ -122,6 +122,8 @@ void InputField::ActivateInputField() {
 void InputField::DeactivateInputField() {
     if (!focused) return;
     focused = false;
+    composition.clear();
+    composingRaw.clear();
     Input::SetTextInputActive(false);
     if (EventSystem::Selected() == &GetObject()) EventSystem::SetSelected(nullptr);
     UpdateVisuals();
@@ -174,6 +176,23 @@ void InputField::Update() {
                 break;
         }
     }
+    if (focused) FollowComposition();
+}
+
+void InputField::FollowComposition() {
+    const std::string& raw = Input::Composition().text;
+    if (raw == composingRaw) return;
+    composingRaw = raw;
+    // Like typed text, a composition that is not valid UTF-8 is ignored whole: the field keeps
+    // showing the last good one until the input method sends another.
+    if (!IsValidUtf8(raw)) {
+        Log::Warning("text field: composed text is not valid UTF-8; ignored");
+        return;
+    }
+    std::string shown = Printable(raw);
+    if (shown == composition) return;
+    composition = std::move(shown);
+    UpdateVisuals();
 }
 
 }  // namespace Platform

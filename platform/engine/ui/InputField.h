@@ -1,6 +1,7 @@
 // A one-line text field: a press focuses it and starts the platform's text input (the device
 // keyboard on a phone); typed text is appended up to a character limit, Backspace removes the
-// last character, and Enter, a press elsewhere or losing focus ends the edit.
+// last character, and Enter, a press elsewhere or losing focus ends the edit. Text an input method
+// is still composing is shown after the text but is not part of it until committed.
 #pragma once
 
 #include <string>
@@ -33,6 +34,8 @@ public:
     void SetCharacterLimit(int limit);
 
     bool IsFocused() const { return focused; }
+    // The input method's uncommitted text shown after the text (empty when not composing).
+    const std::string& Composition() const { return composition; }
     void ActivateInputField();
     void DeactivateInputField();
 
@@ -58,8 +61,11 @@ protected:
 private:
     void Apply(std::string value, bool notify);
     void UpdateVisuals();
+    void FollowComposition();
 
     std::string text;
+    std::string composition;
+    std::string composingRaw;  // the platform's last composition, valid or not
     int characterLimit = 0;
     bool focused = false;
     Ref<Text> textComponent, placeholder;
