@@ -1,15 +1,46 @@
-// Shared by the benchmark programs on the decoration scene: places toppings through the
-// controller as the topping panel does, spread in a grid over the cake.
+// Shared by the benchmark programs on the decoration scene: opens the scene on the drawing
+// world, switches its state as a tool tab does, and places toppings through the controller as the
+// topping panel does, spread in a grid over the cake.
 #pragma once
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "bench/BenchDisplay.h"
+#include "data/GameStatic.h"
+#include "framework/Messenger.h"
 #include "platform/Math.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/screen/Sprite.h"
 #include "scene/GameManager.h"
 #include "scene/IngameScene.h"
 #include "scene/ToppingItem.h"
+#include "tools/IngameToolsUI.h"
 
 namespace Bench {
+
+// Opens the drawing world in `dataFolder`, starts the decoration scene with cake 3 and steps it
+// past its first frames; the program exits when the scene has no controller.
+inline Game::GameManager& OpenDecorationScene(DrawingWorld& world, const std::string& dataFolder) {
+    OpenDrawingWorld(world, dataFolder, Platform::ELogLevel::Error);
+    Game::RegisterIngameScene(Game::BuildIngameToolsUI);
+    Game::GameStatic::SetChoiseCakeID(3);
+    world.engine->Start(Game::kIngameSceneIndex);
+    for (int i = 0; i < 5; ++i) world.engine->Tick(1.0f / 60.0f);
+    Game::GameManager* gm = Game::GameManager::Instance();
+    if (!gm) {
+        std::fprintf(stderr, "the scene has no GameManager\n");
+        std::exit(1);
+    }
+    return *gm;
+}
+
+// A state change as a tool tab makes it: broadcast first, then stored.
+inline void ChangeState(Game::GameManager& gm, Game::EIngameState state) {
+    Messenger::Broadcast(GameEvent::ChangeGameState, state);
+    gm.SetCurrentGameState(state);
+}
 
 // The `i`th topping of a grid `columns` wide and `rows` high over the cake (7 x 5 units).
 inline void PlaceSpreadTopping(Game::GameManager& gm, int i, int columns, int rows) {

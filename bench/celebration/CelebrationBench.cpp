@@ -71,8 +71,7 @@ void Place(Game::GameManager& gm, int i) {
 }
 
 void Announce(EIngameState state) {
-    Messenger::Broadcast(GameEvent::ChangeGameState, state);
-    Manager().SetCurrentGameState(state);
+    Bench::ChangeState(Manager(), state);
 }
 
 // A fresh decoration scene with the toppings placed and settled.
@@ -168,11 +167,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     Bench::DrawingWorld w;
-    Bench::OpenDrawingWorld(w, "cakeday-bench-celebration", ELogLevel::Error);
-    Game::RegisterIngameScene(Game::BuildIngameToolsUI);
-    Game::GameStatic::SetChoiseCakeID(3);
-    w.engine->Start(Game::kIngameSceneIndex);
-    for (int i = 0; i < 5; ++i) w.engine->Tick(kFrame);
+    Bench::OpenDecorationScene(w, "cakeday-bench-celebration");
 
     std::vector<double> longest, mainLongest, capture, toPath, plain;
     double worst = 0;

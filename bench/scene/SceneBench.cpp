@@ -55,18 +55,8 @@ void Place(Game::GameManager& gm, int i) {
 BenchWorld& TheWorld() {
     static BenchWorld w = [] {
         BenchWorld made;
-        Bench::OpenDrawingWorld(made, "cakeday-bench-scene", ELogLevel::Error);
-        Game::RegisterIngameScene(Game::BuildIngameToolsUI);
-        Game::GameStatic::SetChoiseCakeID(3);
-        made.engine->Start(Game::kIngameSceneIndex);
-        for (int i = 0; i < 5; ++i) made.engine->Tick(kFrame);
-        made.gm = Game::GameManager::Instance();
-        if (!made.gm) {
-            std::fprintf(stderr, "the scene has no GameManager\n");
-            std::exit(1);
-        }
-        Messenger::Broadcast(GameEvent::ChangeGameState, EIngameState::Topping);
-        made.gm->SetCurrentGameState(EIngameState::Topping);
+        made.gm = &Bench::OpenDecorationScene(made, "cakeday-bench-scene");
+        Bench::ChangeState(*made.gm, EIngameState::Topping);
         for (int i = 0; i < kToppings; ++i) Place(*made.gm, i);
         for (int i = 0; i < 30; ++i) made.engine->Tick(kFrame);  // pictures loaded, pops done
         return made;
@@ -79,9 +69,7 @@ BenchWorld& TheWorld() {
 void ChangeState(BenchWorld& w) {
     static bool toppings = true;
     toppings = !toppings;
-    EIngameState next = toppings ? EIngameState::Topping : EIngameState::Candle;
-    Messenger::Broadcast(GameEvent::ChangeGameState, next);
-    w.gm->SetCurrentGameState(next);
+    Bench::ChangeState(*w.gm, toppings ? EIngameState::Topping : EIngameState::Candle);
 }
 
 // The whole frame: the engine's frame with its drawing and present, then the GPU's finish.

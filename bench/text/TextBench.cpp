@@ -63,21 +63,10 @@ struct BenchWorld : Bench::DrawingWorld {
 BenchWorld& TheWorld() {
     static BenchWorld w = [] {
         BenchWorld made;
-        Bench::OpenDrawingWorld(made, "cakeday-bench-text", ELogLevel::Error);
-        Game::RegisterIngameScene(Game::BuildIngameToolsUI);
-        Game::GameStatic::SetChoiseCakeID(3);
-        made.engine->Start(Game::kIngameSceneIndex);
-        for (int i = 0; i < 5; ++i) made.engine->Tick(kFrame);
-        made.gm = Game::GameManager::Instance();
-        if (!made.gm) {
-            std::fprintf(stderr, "the scene has no GameManager\n");
-            std::exit(1);
-        }
-        Messenger::Broadcast(GameEvent::ChangeGameState, EIngameState::Topping);
-        made.gm->SetCurrentGameState(EIngameState::Topping);
+        made.gm = &Bench::OpenDecorationScene(made, "cakeday-bench-text");
+        Bench::ChangeState(*made.gm, EIngameState::Topping);
         for (int i = 0; i < kToppings; ++i) Bench::PlaceSpreadTopping(*made.gm, i, 20, 10);
-        Messenger::Broadcast(GameEvent::ChangeGameState, EIngameState::Text);
-        made.gm->SetCurrentGameState(EIngameState::Text);
+        Bench::ChangeState(*made.gm, EIngameState::Text);
         for (int i = 0; i < 30; ++i) made.engine->Tick(kFrame);  // the panel up, pictures loaded
         made.texts = made.engine->GetWorld().FindObjectOfType<Game::Text2Manager>();
         if (!made.texts || !made.texts->curveText) {
