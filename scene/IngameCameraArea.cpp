@@ -21,7 +21,7 @@ Platform::Camera& BuildCameraArea() {
     auto& camera = cameraObject.AddComponent<Platform::Camera>();
     camera.SetOrthographicSize(kCameraSize);
     camera.SetBackgroundColor({1.0f, 0.93f, 0.95f, 1});
-    Platform::SceneObject& background = Platform::SceneObject::Create("Background");
+    Platform::SceneObject& background = Platform::SceneObject::Create(kIngameBackgroundName);
     AddSprite(background, "art/bg/bg_01.png", kBackgroundOrder);
     background.GetNode().SetLocalScale({kBackgroundCover, kBackgroundCover, 1});
     return camera;

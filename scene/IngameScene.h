@@ -20,6 +20,8 @@ inline constexpr const char* kToppingItemTemplate = "ToppingItem";
 inline constexpr const char* kCandleItemTemplate = "CandleItem";
 inline constexpr const char* kTextItemTemplate = "IGTextItem";
 inline constexpr const char* kSparkleTemplate = "PlacementSparkle";
+// The picture behind everything (a sprite; the background panel changes it).
+inline constexpr const char* kIngameBackgroundName = "Background";
 // The interface group holding the decoration controls (the Done button; the tools add theirs).
 inline constexpr const char* kDecorationControlsName = "DecorationControls";
 

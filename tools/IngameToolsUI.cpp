@@ -29,6 +29,8 @@
 #include "tools/ToppingFuncManager.h"
 #include "tools/ToppingRowCellView.h"
 #include "tools/ToppingScrollManager.h"
+#include "tools/background/BackgroundManager.h"
+#include "tools/background/BackgroundPanelBuilder.h"
 #include "tools/candle/CandleCellView.h"
 #include "tools/candle/CandleFuncManager.h"
 #include "tools/candle/CandleScrollManager.h"
@@ -335,6 +337,8 @@ void BuildIngameToolsUI(Node* canvasRoot) {
     SceneObject& agePanel = BuildAgePanel(&root.GetNode());
     CandleScrollManager& candles = BuildCandlePanel(&root.GetNode());
     Text2Manager& texts = BuildTextPanel(&root.GetNode(), kTabBarHeight + kPanelMargin);
+    BackgroundManager& backgrounds =
+        BuildBackgroundPanel(&root.GetNode(), kTabBarHeight + kPanelMargin, kPanelHeight);
     root.AddComponent<TextManager>().itemTemplate = kTextItemTemplate;
     BuildHappyBirthdayText(canvasRoot);
     TabManager& bar = BuildTabBar(&root.GetNode(), toppings);
@@ -345,6 +349,7 @@ void BuildIngameToolsUI(Node* canvasRoot) {
     panels.listInfor.push_back({EIngameState::Draw, {&drawPanel}});
     panels.listInfor.push_back({EIngameState::Text, {&texts.GetObject()}});
     panels.listInfor.push_back({EIngameState::Candle, {&agePanel, &candles.GetObject()}});
+    panels.listInfor.push_back({EIngameState::Background, {&backgrounds.GetObject()}});
     toppings.GetObject().SetActive(false);
     drawPanel.SetActive(false);
     texts.GetObject().SetActive(false);

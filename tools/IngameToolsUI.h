@@ -1,6 +1,6 @@
 // Builds the decoration screen's tools under its interface canvas: the tab bar along the bottom
-// (each tab also a state button), the topping panel above it and the drawing panel, with the
-// components that drive them. The scene builder calls it once per load.
+// (each tab also a state button), the panels above it (toppings, drawing, age, candles, text,
+// background), with the components that drive them. The scene builder calls it once per load.
 #pragma once
 
 namespace Platform {

@@ -12,6 +12,8 @@
 #include "platform/sdl/Display.h"
 #include "tests/support/Pictures.h"
 #include "tests/tools/ToolsFixture.h"
+#include "tools/background/BackgroundCellView.h"
+#include "tools/background/BackgroundManager.h"
 
 namespace Testing {
 namespace {
@@ -95,6 +97,42 @@ TEST_F(ToolsPictureTest, DrawingPanelShowsItsSliderAtTheMiddle) {
     Platform::Color handleColour = ColorAt(picture, ScreenCentre(handle));
     Platform::Color panelColour = ColorAt(picture, ScreenCentre(handle) + Platform::Vector2{0, 50});
     EXPECT_GT(Distance(handleColour, panelColour), 0.3f);
+}
+
+// The background panel shows the pictures on their cards, and a pick changes what is drawn
+// behind the cake.
+TEST_F(ToolsPictureTest, BackgroundPanelShowsThePicturesAndAPickRepaintsTheScene) {
+    DoneAllTabSteps();
+    LoadIngame();
+    TapTab(6);
+    game.Step(30);  // the list's nudge settles
+    auto* panel = FindComponent<Game::BackgroundManager>();
+    ASSERT_NE(panel, nullptr);
+    Platform::PixelImage before;
+    ASSERT_TRUE(display->RenderScreenToPixels(before));
+    KeepPicture(*display, "backgrounds.png");
+
+    Platform::SceneObject* row = panel->scroller->ViewForRow(0);
+    ASSERT_NE(row, nullptr);
+    auto& cells = row->GetComponent<Game::BackgroundCellView>()->rowCellViews;
+    for (auto& cell : cells) {
+        Platform::Vector2 centre = ScreenCentre(cell->GetObject());
+        // The card's white rim beside the picture, and a coloured picture inside it.
+        Platform::Color rim = ColorAt(before, centre + Platform::Vector2{40, 0});
+        EXPECT_LT(Distance(rim, {1, 1, 1, 1}), 0.15f) << cell->GetObject().Name();
+        EXPECT_GT(Distance(ColorAt(before, centre), {1, 1, 1, 1}), 0.05f)
+            << cell->GetObject().Name() << " shows no picture";
+    }
+
+    // The sky above the cake, clear of the bar, the panels and the buttons.
+    Platform::Vector2 sky{270, 700};
+    TapObject(cells[4]->GetObject());
+    game.Step(2);
+    Platform::PixelImage after;
+    ASSERT_TRUE(display->RenderScreenToPixels(after));
+    KeepPicture(*display, "background-picked.png");
+    EXPECT_GT(Distance(ColorAt(before, sky), ColorAt(after, sky)), 0.05f)
+        << "the picture behind the cake did not change";
 }
 
 // A player's cake: ten toppings tapped from the panel, each dragged with one finger to its own
