@@ -10,6 +10,7 @@
 #include "platform/Fonts.h"
 #include "platform/Gallery.h"
 #include "platform/ImageLoader.h"
+#include "platform/ImagePicker.h"
 #include "platform/Microphone.h"
 #include "platform/RemoteConfig.h"
 #include "platform/Share.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/local/FolderGallery.h"
+#include "platform/local/FolderImagePicker.h"
 #include "platform/local/LocalAnalytics.h"
 #include "platform/local/LocalAttribution.h"
 #include "platform/local/LocalAudio.h"
@@ -67,8 +69,12 @@ void InstallWindowBackends(const Options& options) {
     Platform::UrlOpener::Install(std::make_unique<Platform::Sdl::SdlUrlOpener>());
     if (options.micFile.empty())
         Platform::Microphone::Install(std::make_unique<Platform::Sdl::SdlMicrophone>());
+    // The user's pictures folder is the gallery: the save copies into it, the photo picker lists
+    // it.
     Platform::Gallery::Install(
         std::make_unique<Platform::FolderGallery>(Platform::FolderGallery::UserPicturesFolder()));
+    Platform::ImagePicker::Install(std::make_unique<Platform::FolderImagePicker>(
+        Platform::FolderGallery::UserPicturesFolder()));
     if (auto mixer = Platform::SdlAudio::Open()) {
         Platform::Audio::Install(std::move(mixer));
     } else {
@@ -82,12 +88,14 @@ void InstallHeadlessBackends(const Options& options, bool hasDisplay) {
     InstallBackendsOfBothRuns(options);
     Platform::Fonts::Install(std::make_unique<Platform::Sdl::SdlFonts>());
     if (hasDisplay) Platform::Capture::Install(std::make_unique<Platform::Sdl::SdlCapture>());
-    // Shares and links are recorded and the gallery is a folder in the data folder: a headless run
-    // never reaches outside it.
+    // Shares and links are recorded and the gallery (saved to and picked from) is a folder in the
+    // data folder: a headless run never reaches outside it.
     Platform::Share::Install(std::make_unique<Platform::LocalShare>());
     Platform::UrlOpener::Install(std::make_unique<Platform::LocalUrlOpener>());
     Platform::Gallery::Install(
         std::make_unique<Platform::FolderGallery>(Platform::Files::DataPath("gallery")));
+    Platform::ImagePicker::Install(
+        std::make_unique<Platform::FolderImagePicker>(Platform::Files::DataPath("gallery")));
     Platform::Audio::Install(std::make_unique<Platform::LocalAudio>());
 }
 
@@ -95,6 +103,7 @@ void UninstallBackends() {
     Platform::Capture::Backend().Flush();
     Platform::Capture::Install(nullptr);
     Platform::ImageLoader::Install(nullptr);
+    Platform::ImagePicker::Install(nullptr);
     Platform::Gallery::Install(nullptr);
     Platform::Share::Install(nullptr);
     Platform::Microphone::Install(nullptr);

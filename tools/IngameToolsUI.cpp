@@ -35,6 +35,7 @@
 #include "tools/candle/CandleFuncManager.h"
 #include "tools/candle/CandleScrollManager.h"
 #include "tools/color/ColorRowBuilder.h"
+#include "tools/photo/UploadPanelBuilder.h"
 #include "tools/text/Text2Manager.h"
 #include "tools/text/TextManager.h"
 #include "tools/text/TextPanelBuilder.h"
@@ -52,7 +53,7 @@ using Platform::Vector2;
 
 constexpr float kTabBarHeight = 220;
 constexpr float kBarOverhang = 40;
-constexpr Vector2 kTabSize{134, 172};
+constexpr Vector2 kTabSize{126, 172};
 constexpr float kPanelHeight = 410;
 constexpr float kPanelMargin = 18;    // between the panels and the screen edges / the tab bar
 constexpr float kListPadding = 26;    // inside the panel
@@ -71,15 +72,15 @@ const Color kCellColor{1.0f, 1.0f, 1.0f, 1};
 const Color kTabColors[] = {
     {1.00f, 0.80f, 0.86f, 1}, {1.00f, 0.88f, 0.74f, 1}, {1.00f, 0.96f, 0.72f, 1},
     {0.80f, 0.94f, 0.78f, 1}, {0.76f, 0.90f, 0.98f, 1}, {0.86f, 0.82f, 0.98f, 1},
-    {0.98f, 0.82f, 0.96f, 1},
+    {0.98f, 0.82f, 0.96f, 1}, {0.78f, 0.93f, 0.92f, 1},
 };
 
 struct TabEntry {
     const char* icon;
     EIngameState state;
 };
-// Tab 0 is the age and candles, 1 to 4 the topping groups "0" to "3", 5 the text and 6 the
-// background: the order in which the first-run tutorial reveals them.
+// Tab 0 is the age and candles, 1 to 4 the topping groups "0" to "3", 5 the text, 6 the
+// background and 7 the photo: the order in which the first-run tutorial reveals them.
 const TabEntry kTabs[] = {
     {"art/ui/icon_age.png", EIngameState::Candle},
     {"art/toppings/g0_icon.png", EIngameState::Topping},
@@ -88,6 +89,7 @@ const TabEntry kTabs[] = {
     {"art/toppings/g3_icon.png", EIngameState::Topping},
     {"art/ui/icon_text.png", EIngameState::Text},
     {"art/ui/icon_background.png", EIngameState::Background},
+    {"art/ui/icon_photo.png", EIngameState::Upload},
 };
 
 // One cell: a white card holding the fitted picture and, at its top right, the ad badge.
@@ -339,6 +341,7 @@ void BuildIngameToolsUI(Node* canvasRoot) {
     Text2Manager& texts = BuildTextPanel(&root.GetNode(), kTabBarHeight + kPanelMargin);
     BackgroundManager& backgrounds =
         BuildBackgroundPanel(&root.GetNode(), kTabBarHeight + kPanelMargin, kPanelHeight);
+    SceneObject& uploadPanel = BuildUploadPanel(&root.GetNode(), kTabBarHeight + kPanelMargin);
     root.AddComponent<TextManager>().itemTemplate = kTextItemTemplate;
     BuildHappyBirthdayText(canvasRoot);
     TabManager& bar = BuildTabBar(&root.GetNode(), toppings);
@@ -350,6 +353,7 @@ void BuildIngameToolsUI(Node* canvasRoot) {
     panels.listInfor.push_back({EIngameState::Text, {&texts.GetObject()}});
     panels.listInfor.push_back({EIngameState::Candle, {&agePanel, &candles.GetObject()}});
     panels.listInfor.push_back({EIngameState::Background, {&backgrounds.GetObject()}});
+    panels.listInfor.push_back({EIngameState::Upload, {&uploadPanel}});
     toppings.GetObject().SetActive(false);
     drawPanel.SetActive(false);
     texts.GetObject().SetActive(false);

@@ -37,7 +37,7 @@ bool TabManager::RevealedByTutorial(int index) {
 
 void TabManager::ActiveByTutorial() {
     _hiddenByTutorial.clear();
-    for (int i = 1; i < kRevealedTabCount; ++i)
+    for (int i = 1; i < static_cast<int>(tabItems.size()); ++i)
         if (!RevealedByTutorial(i)) HideTab(i);
 }
 

@@ -1,6 +1,7 @@
 // The decoration screen's tool bar: keeps one tab marked as chosen, hides the tabs the first-run
 // tutorial has not reached yet, and tells the topping panel which group a topping tab lists.
-// Tabs 1 to 4 are the topping tabs and choose the groups "0" to "3".
+// Tabs 1 to 4 are the topping tabs and choose the groups "0" to "3"; tabs after 6 (the photo)
+// are revealed with tab 6.
 #pragma once
 
 #include <vector>
@@ -22,7 +23,8 @@ public:
     // Wires every tab's press to OnItemClick, marks tab 0 and schedules ActiveByTutorial for the
     // next frame (after the tutorial flags and the rest of the scene are in place).
     void Construct();
-    // Deactivates the tabs whose tutorial step has not been reached.
+    // Deactivates the tabs whose tutorial step has not been reached (tab 6 and every later one
+    // need the same steps).
     void ActiveByTutorial();
     // Whether the tutorial steps done so far let tab `index` show.
     static bool RevealedByTutorial(int index);

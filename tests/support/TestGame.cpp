@@ -15,6 +15,7 @@
 #include "platform/Fonts.h"
 #include "platform/Gallery.h"
 #include "platform/ImageLoader.h"
+#include "platform/ImagePicker.h"
 #include "platform/Microphone.h"
 #include "platform/RemoteConfig.h"
 #include "platform/Share.h"
@@ -34,6 +35,7 @@
 #include "platform/local/LocalAnalytics.h"
 #include "platform/local/LocalAttribution.h"
 #include "platform/local/LocalAudio.h"
+#include "platform/local/LocalImagePicker.h"
 #include "platform/local/LocalRemoteConfig.h"
 #include "platform/local/LocalShare.h"
 #include "platform/local/LocalUrlOpener.h"
@@ -68,11 +70,14 @@ void InstallLocalBackends(const std::string& dataDir) {
     Platform::UrlOpener::Install(std::make_unique<Platform::LocalUrlOpener>());
     Platform::Gallery::Install(std::make_unique<Platform::FolderGallery>(dataDir + "/gallery"));
     Platform::ImageLoader::Install(std::make_unique<Platform::Sdl::SdlImageLoader>(0));
+    // The photo picker answers as scripted (cancelled until a test sets a path).
+    Platform::ImagePicker::Install(std::make_unique<Platform::LocalImagePicker>());
 }
 
 void UninstallBackends() {
     Platform::Capture::Install(nullptr);
     Platform::Fonts::Install(nullptr);
+    Platform::ImagePicker::Install(nullptr);
     Platform::ImageLoader::Install(nullptr);
     Platform::Gallery::Install(nullptr);
     Platform::Share::Install(nullptr);
@@ -99,6 +104,9 @@ Platform::LocalVibration& TestGame::Vibration() {
 }
 Platform::LocalAudio& TestGame::Audio() {
     return InstalledLocal<Platform::LocalAudio, Platform::Audio>("audio");
+}
+Platform::LocalImagePicker& TestGame::ImagePicker() {
+    return InstalledLocal<Platform::LocalImagePicker, Platform::ImagePicker>("image picker");
 }
 
 TestGame::TestGame() {

@@ -1,7 +1,8 @@
 // The headless test harness: a fresh engine and temporary data folder per test, with fixed
 // 1/60 s frames stepped as fast as the machine allows, and the deterministic local backends
 // installed for analytics, remote config, attribution, vibration, audio (the silent tracker),
-// share (recorded), the gallery (a folder) and the picture loader (decoding inside the call).
+// share (recorded), the gallery (a folder), the picture loader (decoding inside the call) and the
+// photo picker (scripted answers).
 // Tests reach those backends through the accessors to set them up and read what they recorded.
 #pragma once
 
@@ -15,6 +16,7 @@ namespace Platform {
 class LocalAnalytics;
 class LocalAttribution;
 class LocalAudio;
+class LocalImagePicker;
 class LocalRemoteConfig;
 class LocalVibration;
 }  // namespace Platform
@@ -83,6 +85,7 @@ public:
     static Platform::LocalAttribution& Attribution();
     static Platform::LocalVibration& Vibration();
     static Platform::LocalAudio& Audio();
+    static Platform::LocalImagePicker& ImagePicker();
 
 private:
     std::string _dataDir;

@@ -3,17 +3,25 @@
 // also written there to be looked at.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "platform/ImagePicker.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/particles/ParticleSystem.h"
 #include "platform/engine/screen/Camera.h"
+#include "platform/engine/screen/SpriteRenderer.h"
 #include "platform/engine/ui/Slider.h"
+#include "platform/local/FolderImagePicker.h"
+#include "platform/local/ImagePickerOverlay.h"
 #include "platform/sdl/Display.h"
+#include "scene/CakeIG.h"
 #include "tests/support/Pictures.h"
 #include "tests/tools/ToolsFixture.h"
 #include "tools/background/BackgroundCellView.h"
 #include "tools/background/BackgroundManager.h"
+#include "tools/photo/UploadPanelBuilder.h"
 
 namespace Testing {
 namespace {
@@ -133,6 +141,52 @@ TEST_F(ToolsPictureTest, BackgroundPanelShowsThePicturesAndAPickRepaintsTheScene
     KeepPicture(*display, "background-picked.png");
     EXPECT_GT(Distance(ColorAt(before, sky), ColorAt(after, sky)), 0.05f)
         << "the picture behind the cake did not change";
+}
+
+// The photo tab's button opens the picker over the game with the gallery folder's pictures;
+// the chosen one is drawn on the cake.
+TEST_F(ToolsPictureTest, PhotoPickerShowsTheFolderAndThePickLandsOnTheCake) {
+    namespace fs = std::filesystem;
+    std::string folder = game.DataDir() + "/Pictures/Cake Day";
+    fs::create_directories(folder);
+    for (const char* name : {"bg_03", "bg_05", "bg_08", "bg_10"})
+        fs::copy_file(Platform::Files::AssetPath(std::string("art/bg/") + name + ".png"),
+                      folder + "/" + name + ".png");
+    Platform::ImagePicker::Install(std::make_unique<Platform::FolderImagePicker>(folder));
+    DoneAllTabSteps();
+    LoadIngame();
+    TapTab(7);
+    Platform::PixelImage panel;
+    ASSERT_TRUE(display->RenderScreenToPixels(panel));
+    KeepPicture(*display, "upload-panel.png");
+    Platform::SceneObject* button = game.Find(Game::kUploadPanelName);
+    ASSERT_NE(button, nullptr);
+    TapObject(button->GetNode().Find(Game::kUploadButtonName)->Object());
+    game.Step(5);
+
+    auto* overlay = Platform::ImagePickerOverlay::Current();
+    ASSERT_NE(overlay, nullptr);
+    Platform::PixelImage picker;
+    ASSERT_TRUE(display->RenderScreenToPixels(picker));
+    KeepPicture(*display, "photo-picker.png");
+    Platform::SceneObject* row = overlay->List()->ViewForRow(0);
+    ASSERT_NE(row, nullptr);
+    // Each thumbnail is drawn: its middle differs from the cell's plain backing at its edge.
+    for (const char* cell : {"Cell0", "Cell1", "Cell2"}) {
+        Platform::SceneObject& object = row->GetNode().Find(cell)->Object();
+        Platform::Vector2 centre = ScreenCentre(object);
+        EXPECT_GT(
+            Distance(ColorAt(picker, centre), ColorAt(picker, centre + Platform::Vector2{0, 68})),
+            0.05f)
+            << cell;
+    }
+
+    TapObject(row->GetNode().Find("Cell1")->Object());
+    game.Step(3);
+    EXPECT_EQ(Platform::ImagePickerOverlay::Current(), nullptr);
+    auto* cake = FindComponent<Game::CakeIG>();
+    ASSERT_NE(cake->spriteRenderer->Sprite(), nullptr);
+    KeepPicture(*display, "photo-on-cake.png");
 }
 
 // A player's cake: ten toppings tapped from the panel, each dragged with one finger to its own

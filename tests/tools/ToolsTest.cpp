@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {0, 1, 2, 3, 4, 5}},
                       RevealCase{{ETutorialPosition::AdjustAge, ETutorialPosition::ToppingItem,
                                   ETutorialPosition::TextTab},
-                                 {0, 1, 2, 3, 4, 5, 6}},
+                                 {0, 1, 2, 3, 4, 5, 6, 7}},
                       // Later steps reveal nothing while an earlier one is open.
                       RevealCase{{ETutorialPosition::ToppingItem, ETutorialPosition::TextTab}, {0}},
                       RevealCase{{ETutorialPosition::AdjustAge, ETutorialPosition::TextTab},
@@ -93,18 +93,19 @@ TEST_P(TabRevealTest, VisibleTabsStandCentredWithoutGaps) {
         xs.push_back(ScreenCentre(tab).x);
     }
     ASSERT_FALSE(xs.empty());
-    float pitch = 540.0f / 7.0f;  // screen pixels between neighbouring tabs
+    // Screen pixels between neighbouring tabs: the bar's width shared by all its tabs.
+    float pitch = 540.0f / static_cast<float>(Tabs().tabItems.size());
     for (size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], pitch, 0.5f);
     EXPECT_NEAR((xs.front() + xs.back()) * 0.5f, 270.0f, 0.5f);
 }
 
-TEST_F(ToolsTest, TabsZeroFiveAndSixMoveTheMarkerButKeepTheGroup) {
+TEST_F(ToolsTest, TabsOtherThanToppingsMoveTheMarkerButKeepTheGroup) {
     DoneAllTabSteps();
     LoadIngame();
     TapTab(3);
     EXPECT_EQ(Toppings().Group(), "2");
     EXPECT_EQ(MarkedTabs(), std::set<int>{3});
-    for (int tab : {0, 5, 6}) {
+    for (int tab : {0, 5, 6, 7}) {
         TapTab(tab);
         EXPECT_EQ(MarkedTabs(), std::set<int>{tab});
         EXPECT_EQ(Toppings().Group(), "2") << "after tab " << tab;
@@ -398,7 +399,7 @@ TEST_F(ToolsTest, FirstPlayRevealsEachToolInTurnThroughToDone) {
     EXPECT_FALSE(Manager().GDone()->ActiveSelf());
 
     TapTab(5);
-    EXPECT_EQ(VisibleTabs(), (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(VisibleTabs(), (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
     TapTab(6);
     Platform::SceneObject* done = Manager().GDone();
     ASSERT_TRUE(done->ActiveInHierarchy());
@@ -430,7 +431,7 @@ TEST_P(CelebrationControlsTest, ToolBarAndDoneAreHiddenAndComeBackInAToolState) 
     game.Step();
     EXPECT_TRUE(bar.ActiveInHierarchy());
     EXPECT_TRUE(done->ActiveInHierarchy());
-    EXPECT_EQ(VisibleTabs(), (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(VisibleTabs(), (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
 INSTANTIATE_TEST_SUITE_P(States, CelebrationControlsTest,
