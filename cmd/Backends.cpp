@@ -41,6 +41,14 @@ namespace CakeDay {
 
 namespace {
 
+// The photo picker's screen in the game's own rounded card and buttons.
+Platform::ImagePickerLook PickerLook() {
+    Platform::ImagePickerLook look;
+    look.card = "art/ui/panel.png";
+    look.button = "art/ui/button.png";
+    return look;
+}
+
 // What a window and a headless run have alike: local stand-ins for the remote services and the
 // motor a desktop has no real form of, and the picture loader's workers.
 void InstallBackendsOfBothRuns(const Options& options) {
@@ -74,7 +82,7 @@ void InstallWindowBackends(const Options& options) {
     Platform::Gallery::Install(
         std::make_unique<Platform::FolderGallery>(Platform::FolderGallery::UserPicturesFolder()));
     Platform::ImagePicker::Install(std::make_unique<Platform::FolderImagePicker>(
-        Platform::FolderGallery::UserPicturesFolder()));
+        Platform::FolderGallery::UserPicturesFolder(), PickerLook()));
     if (auto mixer = Platform::SdlAudio::Open()) {
         Platform::Audio::Install(std::move(mixer));
     } else {
@@ -94,8 +102,8 @@ void InstallHeadlessBackends(const Options& options, bool hasDisplay) {
     Platform::UrlOpener::Install(std::make_unique<Platform::LocalUrlOpener>());
     Platform::Gallery::Install(
         std::make_unique<Platform::FolderGallery>(Platform::Files::DataPath("gallery")));
-    Platform::ImagePicker::Install(
-        std::make_unique<Platform::FolderImagePicker>(Platform::Files::DataPath("gallery")));
+    Platform::ImagePicker::Install(std::make_unique<Platform::FolderImagePicker>(
+        Platform::Files::DataPath("gallery"), PickerLook()));
     Platform::Audio::Install(std::make_unique<Platform::LocalAudio>());
 }
 

@@ -14,7 +14,8 @@ namespace Platform {
 
 namespace fs = std::filesystem;
 
-FolderImagePicker::FolderImagePicker(std::string folder) : _folder(std::move(folder)) {}
+FolderImagePicker::FolderImagePicker(std::string folder, ImagePickerLook look)
+    : _folder(std::move(folder)), _look(std::move(look)) {}
 
 std::vector<std::string> FolderImagePicker::ListPictures() const {
     struct Entry {
@@ -70,7 +71,7 @@ EPermission FolderImagePicker::PickImage(const std::string&, const std::string& 
     std::vector<std::string> pictures = ListPictures();
     Log::Info("image picker: " + std::to_string(pictures.size()) + " pictures in '" + _folder +
               "'");
-    ImagePickerOverlay::Open(_folder, std::move(pictures), std::move(done));
+    ImagePickerOverlay::Open(_folder, std::move(pictures), std::move(done), _look);
     return EPermission::Granted;
 }
 

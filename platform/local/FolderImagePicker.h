@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ImagePicker.h"
+#include "platform/local/ImagePickerOverlay.h"
 
 namespace Platform {
 
@@ -17,7 +18,8 @@ public:
     static constexpr size_t kMaxListed = 60;     // the newest pictures shown
     static constexpr size_t kMaxScanned = 4000;  // folder entries looked at, at most
 
-    explicit FolderImagePicker(std::string folder);
+    // `look` dresses the picker's screen in the host's pictures (plain without).
+    explicit FolderImagePicker(std::string folder, ImagePickerLook look = {});
 
     // The folder's pictures (absolute paths), newest first, at most kMaxListed.
     std::vector<std::string> ListPictures() const;
@@ -33,6 +35,7 @@ public:
 
 private:
     std::string _folder;
+    ImagePickerLook _look;
 };
 
 }  // namespace Platform

@@ -19,7 +19,6 @@ namespace Platform {
 namespace {
 
 constexpr int kUILayer = 5;
-constexpr const char* kFont = "fonts/Quicksand-Bold.ttf";
 constexpr Vector2 kCardSize{960, 1560};
 constexpr float kListTop = 250;     // from the card's top: the title and the folder above
 constexpr float kListBottom = 210;  // from the card's bottom: the cancel button below
@@ -53,16 +52,10 @@ SceneObject& Fill(const std::string& name, Node* parent, Vector2 inset = {0, 0})
     return Box(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * inset.x, -2 * inset.y});
 }
 
-Image& Paint(SceneObject& object, Color color, bool takesHits = true) {
-    auto& image = object.AddComponent<Image>();
-    image.SetColor(color);
-    image.SetRaycastTarget(takesHits);
-    return image;
-}
-
-Text& Label(SceneObject& object, const std::string& text, float size, Color color) {
+Text& Label(SceneObject& object, const std::string& font, const std::string& text, float size,
+            Color color) {
     auto& label = object.AddComponent<Text>();
-    label.SetFont(kFont);
+    label.SetFont(font);
     label.SetFontSize(size);
     label.SetAlignment(ETextAnchor::MiddleCenter);
     label.SetColor(color);
@@ -87,8 +80,22 @@ public:
     Ref<SceneObject> content;
 };
 
+Image& ImagePickerOverlay::Paint(SceneObject& object, Color color, const std::string& sliced,
+                                 bool takesHits) {
+    auto& image = object.AddComponent<Image>();
+    image.SetColor(color);
+    image.SetRaycastTarget(takesHits);
+    if (!sliced.empty()) {
+        image.SetSprite(sliced);
+        image.SetType(EImageType::Sliced);
+        image.SetPixelsPerUnitMultiplier(1.5f);
+    }
+    return image;
+}
+
 ImagePickerOverlay& ImagePickerOverlay::Open(const std::string& folder,
-                                             std::vector<std::string> pictures, ImagePicked done) {
+                                             std::vector<std::string> pictures, ImagePicked done,
+                                             const ImagePickerLook& look) {
     SceneObject& root = SceneObject::CreateUI(kObjectName);
     root.SetLayer(kUILayer);
     auto& canvas = root.AddComponent<Canvas>();
@@ -100,7 +107,8 @@ ImagePickerOverlay& ImagePickerOverlay::Open(const std::string& folder,
     overlay._pictures = std::move(pictures);
     overlay._thumbnails.resize(overlay._pictures.size());
     overlay._done = std::move(done);
-    overlay.Build(folder);
+    overlay._look = look;
+    overlay.Build(folder, look);
     OpenOverlay() = &overlay;
     return overlay;
 }
@@ -109,31 +117,32 @@ ImagePickerOverlay* ImagePickerOverlay::Current() {
     return OpenOverlay().Get();
 }
 
-void ImagePickerOverlay::Build(const std::string& folder) {
+void ImagePickerOverlay::Build(const std::string& folder, const ImagePickerLook& look) {
     Node* root = &GetNode();
     // The dim layer takes every touch, so nothing under the picker reacts while it is up.
-    Paint(Fill("Dim", root, {-200, -200}), kDim);
+    Paint(Fill("Dim", root, {-200, -200}), kDim, "");
     SceneObject& card =
         Box("Card", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kCardSize);
-    Paint(card, kCard);
+    Paint(card, kCard, look.card);
     Node* c = &card.GetNode();
-    Label(Box("Title", c, {0, 1}, {1, 1}, {0.5f, 1}, {0, -50}, {-80, 90}), "Choose a photo", 64,
-          kInk);
-    Label(Box("Folder", c, {0, 1}, {1, 1}, {0.5f, 1}, {0, -150}, {-80, 60}), folder, 30, kQuiet);
+    Label(Box("Title", c, {0, 1}, {1, 1}, {0.5f, 1}, {0, -50}, {-80, 90}), look.font,
+          "Choose a photo", 64, kInk);
+    Label(Box("Folder", c, {0, 1}, {1, 1}, {0.5f, 1}, {0, -150}, {-80, 60}), look.font, folder, 30,
+          kQuiet);
 
     SceneObject& list =
         Box("List", c, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (kListBottom - kListTop) * 0.5f},
             {-2 * kListSide, -(kListTop + kListBottom)});
-    Paint(list, {1, 1, 1, 0});
+    Paint(list, {1, 1, 1, 0}, "");
     list.AddComponent<Mask>().SetShowMaskGraphic(false);
     _list = &list.AddComponent<ScrollList>();
     if (_pictures.empty())
-        Label(Fill("Empty", &list.GetNode()),
+        Label(Fill("Empty", &list.GetNode()), look.font,
               "No pictures here yet.\nPut PNG or JPEG pictures\nin the folder above.", 44, kQuiet);
 
     SceneObject& cancel = Box("Cancel", c, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 50}, {420, 130});
-    Paint(cancel, kCancelColor);
-    Label(Fill("Label", &cancel.GetNode()), "Cancel", 52, kInk);
+    Paint(cancel, kCancelColor, look.button);
+    Label(Fill("Label", &cancel.GetNode()), look.font, "Cancel", 52, kInk);
     auto& button = cancel.AddComponent<Button>();
     button.onClick.Connect([this] { Cancel(); });
     _cancel = &cancel;
@@ -185,9 +194,9 @@ SceneObject& ImagePickerOverlay::BuildRow(Node* parent) {
                                       {0.5f, 0.5f}, {0, 0}, {-kCellGap, -kCellGap});
         auto& cell = cellObject.AddComponent<Cell>();
         SceneObject& content = Fill("Content", &cellObject.GetNode());
-        Paint(content, kCellBack);
+        Paint(content, kCellBack, _look.button);
         SceneObject& picture = Fill("Picture", &content.GetNode(), {10, 10});
-        Image& image = Paint(picture, {1, 1, 1, 1}, false);
+        Image& image = Paint(picture, {1, 1, 1, 1}, "", false);
         image.SetPreserveAspect(true);
         image.SetEnabled(false);
         cell.thumbnail = &image;

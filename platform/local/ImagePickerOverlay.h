@@ -17,6 +17,14 @@
 
 namespace Platform {
 
+// The pictures and font the picker's screen is drawn with (asset paths). Without pictures the card
+// and buttons are plain rectangles; sliced pictures give them the host's own rounded look.
+struct ImagePickerLook {
+    std::string font = "fonts/Quicksand-Bold.ttf";  // the font the assets ship
+    std::string card;                               // nine-slice picture of the card
+    std::string button;                             // nine-slice picture of buttons and cells
+};
+
 class ImagePickerOverlay : public Component, public IScrollListDataSource {
 public:
     static constexpr int kSortingOrder = 2000;  // above the game's popups and scene cover
@@ -28,7 +36,7 @@ public:
     // Builds the overlay in the active scene over `pictures` (absolute paths) of `folder`;
     // `done` hears the answer once.
     static ImagePickerOverlay& Open(const std::string& folder, std::vector<std::string> pictures,
-                                    ImagePicked done);
+                                    ImagePicked done, const ImagePickerLook& look = {});
     // The open overlay, or nullptr.
     static ImagePickerOverlay* Current();
 
@@ -53,8 +61,10 @@ protected:
 
 private:
     class Cell;
-    void Build(const std::string& folder);
+    void Build(const std::string& folder, const ImagePickerLook& look);
     SceneObject& BuildRow(Node* parent);
+    Image& Paint(SceneObject& object, Color color, const std::string& sliced,
+                 bool takesHits = true);
     void RequestThumbnails();
     void ShowThumbnail(int index, SpritePtr sprite);
     void Answer(std::optional<std::string> path);
@@ -64,6 +74,7 @@ private:
     std::vector<int> _requests;
     std::vector<Ref<Cell>> _cells;
     ImagePicked _done;
+    ImagePickerLook _look;
     bool _answered = false;
     Ref<ScrollList> _list;
     Ref<SceneObject> _cancel;

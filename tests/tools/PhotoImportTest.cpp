@@ -194,6 +194,16 @@ TEST_F(PhotoImportTest, ANewPhotoReplacesTheOldOne) {
     EXPECT_EQ(Photo()->pixelHeight, 1024);
 }
 
+TEST_F(PhotoImportTest, APhotoStillLoadingWhenTheSceneIsLeftIsDropped) {
+    LoadIngame();
+    ImageUtils* utils = ImageUtils::Instance();
+    ASSERT_NE(utils, nullptr);
+    utils->CreateSpriteRender(WritePng(Dir() + "/late.png", 64, 64));
+    LoadIngame();  // the decode's answer comes at the end of the next frame, in another visit
+    game.Step(2);
+    EXPECT_EQ(Photo(), nullptr);
+}
+
 // The scaling samples each target pixel at its lower-left corner: along a row of a red|blue
 // pair, the first two pixels are red, the third half way, the last blue.
 TEST(ScaleTexture, SamplesAtTheLowerLeftCornerWithClampedEdges) {

@@ -152,7 +152,10 @@ TEST_F(ToolsPictureTest, PhotoPickerShowsTheFolderAndThePickLandsOnTheCake) {
     for (const char* name : {"bg_03", "bg_05", "bg_08", "bg_10"})
         fs::copy_file(Platform::Files::AssetPath(std::string("art/bg/") + name + ".png"),
                       folder + "/" + name + ".png");
-    Platform::ImagePicker::Install(std::make_unique<Platform::FolderImagePicker>(folder));
+    Platform::ImagePickerLook look;  // the game's card and buttons, as the game installs it
+    look.card = "art/ui/panel.png";
+    look.button = "art/ui/button.png";
+    Platform::ImagePicker::Install(std::make_unique<Platform::FolderImagePicker>(folder, look));
     DoneAllTabSteps();
     LoadIngame();
     TapTab(7);

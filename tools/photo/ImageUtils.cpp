@@ -7,6 +7,7 @@
 #include "framework/Messenger.h"
 #include "platform/ImageLoader.h"
 #include "platform/Share.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "tools/photo/ConvertToSpriteExtensiton.h"
 
@@ -35,6 +36,7 @@ void ImageUtils::CreateSpriteRender(const std::optional<std::string>& path) {
         return;
     }
     if (_pending) Platform::ImageLoader::Cancel(_pending);
+    _scene = Platform::Engine::Current().Scenes().GetActiveScene().handle;
     std::string file = *path;
     _pending =
         Platform::ImageLoader::Load(file, maxSize.x * kDecodeWidthFactor, kDecodeMaxHeight,
@@ -47,6 +49,11 @@ void ImageUtils::CreateSpriteRender(const std::optional<std::string>& path) {
 void ImageUtils::OnLoaded(const std::string& path,
                           std::shared_ptr<const Platform::PixelImage> texture) {
     _pending = 0;
+    if (Platform::Engine::Current().Scenes().GetActiveScene().handle != _scene) {
+        Platform::Log::Info("ImageUtils: the scene changed while " + path +
+                            " was loading; it is dropped");
+        return;
+    }
     if (!texture || texture->width <= 0 || texture->height <= 0) {
         Platform::Log::Warning("Couldn't load texture from " + path);
         return;

@@ -28,7 +28,8 @@ public:
     // Bound to the upload button: opens the picker for one picture ("image/*").
     void PickImage();
     // The picker's answer: nothing for none (cancelled); otherwise the picture is decoded and,
-    // when it can be, scaled and announced. A file that cannot be loaded is logged and dropped.
+    // when it can be, scaled and announced. A file that cannot be loaded is logged and dropped,
+    // and so is a photo that arrives after its scene was left.
     void CreateSpriteRender(const std::optional<std::string>& path);
     // A new w×h image sampled bilinearly from `source` at each target pixel's lower-left corner
     // (edges clamped); null for an empty source or size.
@@ -56,6 +57,7 @@ private:
     void OnLoaded(const std::string& path, std::shared_ptr<const Platform::PixelImage> texture);
 
     int _pending = 0;  // the decode in progress (a newer pick replaces it)
+    int _scene = 0;    // the scene that asked for it: a photo never reaches another visit
 };
 
 }  // namespace Game
