@@ -181,6 +181,18 @@ TEST_F(PhotoImportTest, NothingReachesTheCakeWithoutALoadablePicture) {
     Messenger::RemoveListener(GameEvent::SpawnImage, onSpawn);
 }
 
+TEST_F(PhotoImportTest, WithoutAPickerInstalledThePickEndsWithNothing) {
+    Platform::ImagePicker::Install(nullptr);
+    LoadIngame();
+    LogRecorder log;
+    log.Record();
+    PressUpload();
+    EXPECT_TRUE(log.Contains("no image picker is installed"));
+    EXPECT_TRUE(log.Contains("Permission result: Denied"));
+    EXPECT_EQ(Photo(), nullptr);
+    EXPECT_FALSE(ImageUtils::Instance()->HavePermission());
+}
+
 TEST_F(PhotoImportTest, ANewPhotoReplacesTheOldOne) {
     LoadIngame();
     Picker().SetAnswer(WritePng(Dir() + "/a.png", 200, 100));
