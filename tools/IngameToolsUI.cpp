@@ -58,6 +58,13 @@ constexpr float kPanelHeight = 410;
 constexpr float kPanelMargin = 18;    // between the panels and the screen edges / the tab bar
 constexpr float kListPadding = 26;    // inside the panel
 constexpr Vector2 kCellInset{14, 8};  // between neighbouring cells
+// The candle pictures are tall and thin (fitted 140 high, under 30 wide), so the candle list packs
+// narrower cards, still at least 120 wide, and shows more candles at a time.
+constexpr Vector2 kCandleCellInset{10, 8};
+// The ad badge sits inside its card's top right corner, clear of the row's edges, so the badge of
+// a row the list clips never shows at the list's edge.
+constexpr float kBadgeSize = 56;
+constexpr Vector2 kBadgeInset{28, 30};  // from the card's top right corner to the badge's centre
 constexpr Vector2 kAgePanelSize{640, 220};
 constexpr float kDrawColorsInset = 14;  // above the drawing panel's colour block
 // The candle list shows one row at a time, just above the bar; the age panel stands above it.
@@ -93,11 +100,11 @@ const TabEntry kTabs[] = {
 };
 
 // One cell: a white card holding the fitted picture and, at its top right, the ad badge.
-ToppingRowCellView& BuildCell(Node* row, int index, int count) {
+ToppingRowCellView& BuildCell(Node* row, int index, int count, Vector2 inset) {
     float x0 = static_cast<float>(index) / static_cast<float>(count);
     float x1 = static_cast<float>(index + 1) / static_cast<float>(count);
     SceneObject& cell = MakeRect("Cell" + std::to_string(index), row, {x0, 0}, {x1, 1},
-                                 {0.5f, 0.5f}, {0, 0}, {-2 * kCellInset.x, -2 * kCellInset.y});
+                                 {0.5f, 0.5f}, {0, 0}, {-2 * inset.x, -2 * inset.y});
     auto& view = cell.AddComponent<ToppingRowCellView>();
     SceneObject& container = MakeFill("Container", &cell.GetNode());
     SceneObject& body = MakeFill("Body", &container.GetNode());
@@ -107,8 +114,8 @@ ToppingRowCellView& BuildCell(Node* row, int index, int count) {
                  {ToppingRowCellView::kIconWidth, ToppingRowCellView::kIconMaxHeight});
     view.icon = &AddImage(iconObject, "", {1, 1, 1, 1}, false, false);
     view.iconRect = iconObject.GetRectNode();
-    SceneObject& ads =
-        MakeRect("Ads", &container.GetNode(), {1, 1}, {1, 1}, {0.5f, 0.5f}, {-14, -14}, {64, 64});
+    SceneObject& ads = MakeRect("Ads", &container.GetNode(), {1, 1}, {1, 1}, {0.5f, 0.5f},
+                                {-kBadgeInset.x, -kBadgeInset.y}, {kBadgeSize, kBadgeSize});
     AddImage(ads, "art/ui/ad_badge.png", {1, 1, 1, 1}, false, false);
     ads.SetActive(false);
     view.body = &body;
@@ -126,7 +133,8 @@ SceneObject& BuildToppingRow(Node* parent) {
                                 {0, ToppingScrollManager::kRowHeight});
     auto& cells = row.AddComponent<ToppingCellView>();
     for (int j = 0; j < kToppingCellsPerRow; ++j)
-        cells.rowCellViews.emplace_back(&BuildCell(&row.GetNode(), j, kToppingCellsPerRow));
+        cells.rowCellViews.emplace_back(
+            &BuildCell(&row.GetNode(), j, kToppingCellsPerRow, kCellInset));
     return row;
 }
 
@@ -135,7 +143,8 @@ SceneObject& BuildCandleRow(Node* parent) {
                                 {0, CandleScrollManager::kRowHeight});
     auto& cells = row.AddComponent<CandleCellView>();
     for (int j = 0; j < kCandleCellsPerRow; ++j)
-        cells.rowCellViews.emplace_back(&BuildCell(&row.GetNode(), j, kCandleCellsPerRow));
+        cells.rowCellViews.emplace_back(
+            &BuildCell(&row.GetNode(), j, kCandleCellsPerRow, kCandleCellInset));
     return row;
 }
 

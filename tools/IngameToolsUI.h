@@ -23,7 +23,7 @@ inline constexpr const char* kToppingRowTemplate = "ToppingCellView";
 inline constexpr int kToppingCellsPerRow = 5;
 // The template of one row of the candle list.
 inline constexpr const char* kCandleRowTemplate = "CandleCellView";
-inline constexpr int kCandleCellsPerRow = 5;
+inline constexpr int kCandleCellsPerRow = 7;
 
 // Builds the tools under `canvasRoot` (the canvas's root node). A Done button named "Done" in
 // its decoration controls group becomes the state button of the celebration; the bar and that

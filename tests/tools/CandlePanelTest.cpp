@@ -94,6 +94,24 @@ TEST_F(CandlePanelTest, AShortLastRowLeavesItsTrailingCellsEmpty) {
     }
 }
 
+// Each card is a touch target of at least 120 units, and its ad badge stays inside its row, so
+// the badges of the row below never show at the list's lower edge.
+TEST_F(CandlePanelTest, CardsAreLargeEnoughToTouchAndBadgesStayInsideTheirRow) {
+    Platform::SceneObject* view = Candles().scroller->ViewForRow(0);
+    ASSERT_NE(view, nullptr);
+    Platform::Vector3 row[4];
+    view->GetRectNode()->GetWorldCorners(row);
+    for (auto& cell : view->GetComponent<Game::CandleCellView>()->rowCellViews) {
+        Platform::Vector2 size = cell->GetObject().GetRectNode()->Size();
+        EXPECT_GE(size.x, 120.0f);
+        EXPECT_GE(size.y, 120.0f);
+        Platform::Vector3 badge[4];
+        cell->ads->GetRectNode()->GetWorldCorners(badge);
+        EXPECT_GE(badge[0].y, row[0].y - 1e-3f);
+        EXPECT_LE(badge[2].y, row[2].y + 1e-3f);
+    }
+}
+
 TEST_F(CandlePanelTest, ATappedCandleStandsSmallWithItsFlameOnTheWick) {
     std::vector<int> selected;
     auto onSelect = Callback<int>::FromFunction([&selected](int id) { selected.push_back(id); });
