@@ -854,7 +854,7 @@ def make_candles():
         d = Doc(120, 600)
         d.add(fn(d))
         # 600 px at 36 px per unit is 16.7 units; placed at scale 0.15 that is 2.5 units tall.
-        save("candles/candle_%02d" % (i + 1), d, pivot=[0.5, 0.0], ppu=36, wick=[0.5, round(1 - 8 / 600, 4)])
+        save("candles/candle_%02d" % (i + 1), d, pivot=[0.5, 0.5], ppu=36, wick=[0.5, round(1 - 8 / 600, 4)])
 
 
 # Number candles: one 300x420 canvas for every digit, baseline on the bottom edge, wick centred.

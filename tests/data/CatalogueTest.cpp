@@ -96,11 +96,13 @@ TEST_F(Catalogue, CandleFlamesSitAtTheWickAboveTheCandle) {
         SCOPED_TRACE(c.Icon().Path());
         const auto& import = sprites[c.Icon().Path()];
         ASSERT_TRUE(import.contains("wick"));
-        // The candle pictures are 120x600 px at the folder's pixels per unit, pivot at the foot.
+        // The candle pictures are 120x600 px at the folder's pixels per unit; the flame position
+        // is from the pivot, which is in the picture's middle.
         float ppu = import["pixelsPerUnit"].get<float>();
         float height = 600 / ppu;
+        float fromPivot = import["wick"][1].get<float>() - import["pivot"][1].get<float>();
         EXPECT_NEAR(c.LocalFlamePosition().x, 0.0f, 1e-3f);
-        EXPECT_NEAR(c.LocalFlamePosition().y, import["wick"][1].get<float>() * height, 0.05f);
+        EXPECT_NEAR(c.LocalFlamePosition().y, fromPivot * height, 0.05f);
     }
 }
 

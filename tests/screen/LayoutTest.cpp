@@ -153,13 +153,13 @@ TEST_F(ScreenTest, MissingPictureGivesPlaceholderAndOneLogLine) {
     EXPECT_EQ(lines, 1);
     EXPECT_EQ(a, b);
 
-    // A real picture takes its import settings: a candle stands on its base with its wick on top.
+    // A real picture takes its import settings: a candle's pivot is its middle, its wick on top.
     SpritePtr candle = Sprites::Load("art/candles/candle_01.png");
     EXPECT_FALSE(candle->placeholder);
     EXPECT_EQ(candle, Sprites::Load("art/candles/candle_01.png"));
-    EXPECT_FLOAT_EQ(candle->pivot.y, 0);
+    EXPECT_FLOAT_EQ(candle->pivot.y, 0.5f);
     EXPECT_FLOAT_EQ(candle->pixelsPerUnit, 36);
-    EXPECT_GT(candle->LocalPoint("wick").y, candle->WorldSize().y * 0.9f);
+    EXPECT_GT(candle->LocalPoint("wick").y, candle->WorldSize().y * 0.45f);
 }
 
 }  // namespace

@@ -169,6 +169,40 @@ TEST_F(CandlePanelTest, CandlesAreTouchableOnlyInTheCandleState) {
     EXPECT_EQ(funcs->listCandleItem.size(), 1u);
 }
 
+// A player grabs a candle by the middle of what they see and lets go with that part over the bin;
+// the candle's position is that middle, so the zone takes it. A press on the candle's top half
+// grabs it too, and one just below its foot does not.
+TEST_F(CandlePanelTest, ACandleDroppedOnTheBinByTheMiddleOfItsPictureIsDeleted) {
+    SwitchTo(EIngameState::Candle);
+    TapCandle(0);
+    auto placed = PlacedCandles();
+    ASSERT_EQ(placed.size(), 1u);
+    CandleItem* candle = placed[0];
+    Platform::Rect seen = candle->spriteRenderer->WorldBounds();
+    Platform::Vector3 middle{seen.x + seen.width / 2, seen.y + seen.height / 2, 0};
+    EXPECT_NEAR(candle->GetNode().Position().y, middle.y, 0.05f);
+    auto* camera = Platform::Camera::Main();
+    auto toScreen = [camera](Platform::Vector3 world) {
+        Platform::Vector3 s = camera->WorldToScreenPoint(world);
+        return Platform::Vector2{s.x, s.y};
+    };
+    auto grabs = [&](Platform::Vector3 at) {
+        input.Press(toScreen(at));
+        bool pressed = candle->downing;
+        input.Release();
+        game.Step();
+        return pressed;
+    };
+    EXPECT_TRUE(grabs({middle.x, seen.y + seen.height * 0.9f, 0})) << "near the top";
+    EXPECT_FALSE(grabs({middle.x, seen.y - 0.3f, 0})) << "below the foot";
+
+    Platform::Vector3 bin = game.Find("HandleDelete")->GetNode().Position();
+    input.Drag(toScreen(middle), toScreen(bin), 12);
+    game.Step();
+    EXPECT_FALSE(candle->GetObject().ActiveSelf());
+    EXPECT_TRUE(PlacedCandles().empty());
+}
+
 TEST_F(CandlePanelTest, TheLighterLightsPlacedCandlesLikeTheAgeFlames) {
     for (int column = 0; column < 3; ++column) TapCandle(column);
     auto candles = PlacedCandles();
