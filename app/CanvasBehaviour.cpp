@@ -12,16 +12,30 @@ float CanvasBehaviour::MatchFor(float aspect) {
     return aspect > CameraResolution::kDesignAspect ? 1.0f : 0.0f;
 }
 
+float CanvasBehaviour::CurrentAspect() const {
+    // Without a camera the screen itself gives the aspect.
+    if (Platform::Camera* main = Platform::Camera::Main()) return main->Aspect();
+    int height = Platform::Screen::Height();
+    return height > 0 ? static_cast<float>(Platform::Screen::Width()) / static_cast<float>(height)
+                      : 0;
+}
+
+void CanvasBehaviour::Apply(float aspect) {
+    _appliedAspect = aspect;
+    if (Platform::CanvasScaler* scaler = canvas.Get())
+        scaler->SetMatchWidthOrHeight(MatchFor(aspect));
+}
+
 void CanvasBehaviour::Start() {
     if (!canvas) canvas = GetComponent<Platform::CanvasScaler>();
-    Platform::CanvasScaler* scaler = canvas.Get();
-    if (!scaler) return;
-    // Without a camera the screen itself gives the aspect.
-    Platform::Camera* main = Platform::Camera::Main();
-    float aspect = main ? main->Aspect()
-                        : static_cast<float>(Platform::Screen::Width()) /
-                              static_cast<float>(Platform::Screen::Height());
-    scaler->SetMatchWidthOrHeight(MatchFor(aspect));
+    if (!canvas) return;
+    Apply(CurrentAspect());
+}
+
+void CanvasBehaviour::Update() {
+    if (!canvas) return;
+    float aspect = CurrentAspect();
+    if (aspect > 0 && aspect != _appliedAspect) Apply(aspect);
 }
 
 }  // namespace Game

@@ -1,6 +1,7 @@
 // Chooses, on its first frame, whether an interface canvas follows the screen's width or its
 // height: screens wider than 9:16 match the height (so nothing runs off the bottom), taller ones
-// match the width (so nothing runs off the sides).
+// match the width (so nothing runs off the sides). A desktop window can be resized or turned to
+// landscape while a screen is up, so the choice is made again whenever the aspect changes.
 #pragma once
 
 #include "platform/engine/Component.h"
@@ -22,6 +23,13 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
+
+private:
+    float CurrentAspect() const;
+    void Apply(float aspect);
+
+    float _appliedAspect = 0;  // the aspect the match was last chosen for; 0 before the first
 };
 
 }  // namespace Game

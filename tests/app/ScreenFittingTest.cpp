@@ -108,6 +108,24 @@ TEST_F(ScreenFittingScene, TabletKeepsTheCameraAndMatchesHeight) {
     EXPECT_FLOAT_EQ(Match(), 1);  // 0.625 is wider than 9:16
 }
 
+// A window turned from portrait to landscape (or back) while the screen is up: the canvas follows
+// the new shape instead of keeping the first frame's choice, which would spill a portrait layout
+// over a short, wide window.
+TEST_F(ScreenFittingScene, TheCanvasMatchFollowsAWindowThatChangesShape) {
+    SetScreen(540, 960, 11.5f);
+    RegisterScene();
+    Game::ScreenFitting::Install();
+    game.LoadScene(3);
+    game.Step(2);
+    EXPECT_FLOAT_EQ(Match(), 0);
+    Screen::SetSize(960, 540);
+    game.Step();
+    EXPECT_FLOAT_EQ(Match(), 1);
+    Screen::SetSize(540, 1200);
+    game.Step();
+    EXPECT_FLOAT_EQ(Match(), 0);
+}
+
 TEST(CanvasBehaviour, MatchesHeightOnlyWhenWiderThanNineBySixteen) {
     EXPECT_EQ(Game::CanvasBehaviour::MatchFor(0.75f), 1);    // 3:4
     EXPECT_EQ(Game::CanvasBehaviour::MatchFor(0.46f), 0);    // 9:19.5
