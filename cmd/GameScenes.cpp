@@ -12,14 +12,14 @@
 #include "home/HomeScene.h"
 #include "platform/engine/SceneManager.h"
 #include "scene/IngameScene.h"
-#include "tools/IngameToolsUI.h"
+#include "tutorial/IngameTutorial.h"
 
 namespace CakeDay {
 
 void RegisterGameScenes() {
     Game::RegisterBootScenes();
     Game::RegisterHomeScene();
-    Game::RegisterIngameScene(Game::BuildIngameToolsUI);
+    Game::RegisterIngameScene(Game::BuildIngameToolsAndTutorial);
     Game::RegisterGamePopupTemplates();
     // Development: every drawable kind on one screen.
     Platform::SceneManager::Register(90, "Gallery", BuildGalleryScene);

@@ -52,6 +52,7 @@ void GridItems::OnItemClick(int id) {
             Consts::complete_tutorial,
             {FirebaseParam(HandleFireBase::PARAM_PLACEMENT, "HomeCake")});
     }
+    if (tutorialHome) tutorialHome->Hide();
     PAudioManager::playSound(PAudioManager::objectclick);
     DataMain::SetDoneTutorial(ETutorialPosition::HomeCake);
     GameStatic::SetChoiseCakeID(id);

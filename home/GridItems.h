@@ -11,6 +11,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/tween/Sequence.h"
 #include "platform/engine/tween/TweenRef.h"
+#include "tools/TutorialHint.h"
 
 namespace Game {
 
@@ -27,6 +28,7 @@ public:
     std::vector<Platform::Ref<HomeItem>> itemList;
     std::shared_ptr<const CakeDataSO> cakeDataSO;
     Platform::TweenRef<Platform::Sequence> sequence;
+    Platform::Ref<TutorialHint> tutorialHome;  // the first-run hand, hidden when a cake is picked
 
     void Construct();
     void AutoScaleChild();

@@ -21,6 +21,8 @@
 #include "platform/engine/screen/Image.h"
 #include "platform/engine/screen/Text.h"
 #include "platform/engine/ui/Button.h"
+#include "tutorial/IngameTutorial.h"
+#include "tutorial/TutorialHome.h"
 
 namespace Game {
 
@@ -40,6 +42,7 @@ constexpr Vector2 kRoundButton{190, 190};
 constexpr float kButtonsY = 170;
 constexpr Platform::Color kLavender{0.79f, 0.71f, 0.95f, 1};
 constexpr Platform::Color kSky{0.65f, 0.85f, 1.0f, 1};
+constexpr size_t kTutorialCards = 3;  // the first-run hand visits the first row
 
 void BuildCamera() {
     SceneObject& camera = SceneObject::Create("Main Camera");
@@ -86,6 +89,25 @@ GridItems& BuildGrid(Platform::Node* canvas, std::shared_ptr<const CakeDataSO> c
     return items;
 }
 
+// The first-run hand over the first cakes, on a drawing layer of its own above the grid.
+void BuildHomeTutorial(GridItems& grid) {
+    SceneObject& canvas = Ui::Canvas("CanvasTutorial", kHomeTutorialCanvasOrder);
+    auto& hint = canvas.AddComponent<TutorialHome>();
+    auto* layer = canvas.GetComponent<Platform::Canvas>();
+    hint.canvas = layer;
+    if (layer) layer->SetEnabled(false);
+    for (size_t i = 0; i < grid.itemList.size() && i < kTutorialCards; ++i)
+        if (grid.itemList[i]) hint.list.emplace_back(&grid.itemList[i]->GetObject());
+    SceneObject& hand =
+        Ui::Rect(kHandName, &canvas.GetNode(), {0.5f, 0.5f}, {0, 0}, {kHandSize, kHandSize});
+    hand.GetRectNode()->SetPivot(kHandTip);
+    Ui::Picture(hand, "art/props/hand.png").SetPreserveAspect(true);
+    hand.SetActive(false);
+    hint.hand = &hand;
+    grid.tutorialHome = &hint;
+    Ui::SetLayer(canvas.GetNode());
+}
+
 void BuildButtonsAndManager(Platform::Node* canvas, SceneObject& title) {
     auto& manager = SceneObject::Create("HomeManager").AddComponent<HomeManager>();
     manager.textChooseCake = &title.GetNode();
@@ -103,9 +125,10 @@ void BuildHome() {
     SceneObject& canvas = Ui::Canvas("CanvasHome", kHomeCanvasOrder);
     Ui::Picture(Ui::Fill("Background", &canvas.GetNode()), "art/bg/bg_01.png", true);
     SceneObject& title = BuildTitle(&canvas.GetNode());
-    BuildGrid(&canvas.GetNode(), cakes);
+    GridItems& grid = BuildGrid(&canvas.GetNode(), cakes);
     BuildButtonsAndManager(&canvas.GetNode(), title);
     Ui::SetLayer(canvas.GetNode());
+    BuildHomeTutorial(grid);
     SceneObject& popups = Ui::Canvas("CanvasPopup", kHomePopupCanvasOrder);
     popups.AddComponent<PFramework::PopupRootSetter>();
 }

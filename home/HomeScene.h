@@ -9,6 +9,7 @@ inline constexpr const char* kHomeSceneName = "Home";
 // Drawing orders: the screen, then its popups.
 inline constexpr int kHomeCanvasOrder = 10;
 inline constexpr int kHomePopupCanvasOrder = 100;
+inline constexpr int kHomeTutorialCanvasOrder = 50;  // the first-run hand, above the grid
 
 // Registers the scene and the templates of its popups (collection, share, delete, messages).
 void RegisterHomeScene();

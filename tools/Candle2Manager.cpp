@@ -37,7 +37,8 @@ void Candle2Manager::ShowDigit(Platform::Image* image, int digit) {
 void Candle2Manager::AdjustAge(int value) {
     if (value != 0) {
         if (GameManager* gm = GameManager::Instance()) gm->SetGDone(true, false);
-        // The age-tab and topping-tab hands of the tutorial answer here when they arrive.
+        if (ageTabTutorial) ageTabTutorial->OnAgeStepped();
+        if (toppingTabTutorial) toppingTabTutorial->Show();
         if (!DataMain::IsDoneTutorial(ETutorialPosition::AdjustAge)) {
             HandleFireBase::LogEventWithParameter(
                 Consts::complete_tutorial, {FirebaseParam(HandleFireBase::PARAM_PLACEMENT,
@@ -45,6 +46,7 @@ void Candle2Manager::AdjustAge(int value) {
             DataMain::SetDoneTutorial(ETutorialPosition::AdjustAge);
         }
     }
+    if (tutorialAgeItem) tutorialAgeItem->Hide();
     age = std::clamp(age + value, 0, kMaxAge);
     ShowDigit(left.Get(), age / 10);
     ShowDigit(right.Get(), age % 10);

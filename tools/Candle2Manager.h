@@ -8,6 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/screen/Sprite.h"
+#include "tools/TutorialHint.h"
 
 namespace Platform {
 class Image;
@@ -25,12 +26,15 @@ public:
     static constexpr int kMaxAge = 99;
 
     // Scene data: the digit pictures by digit (10), the tens and ones images, the cake's number
-    // candles. The tutorial hands of the age tab, the topping tab and the age buttons answer
-    // here once the tutorial arrives.
+    // candles; the tutorial hands of the age tab, the topping tab and the age buttons (none
+    // when the scene has no tutorial).
     std::vector<Platform::SpritePtr> spriteList;
     Platform::Ref<Platform::Image> left;
     Platform::Ref<Platform::Image> right;
     Platform::Ref<Game::AgeManager> ageManager;
+    Platform::Ref<TutorialHint> ageTabTutorial;
+    Platform::Ref<TutorialHint> toppingTabTutorial;
+    Platform::Ref<TutorialHint> tutorialAgeItem;
 
     // Code state.
     int age = kStartAge;

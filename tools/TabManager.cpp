@@ -1,4 +1,4 @@
-// Tab marking, tutorial-driven reveal and the topping-group choice of the tool bar.
+// Tab marking, the hiding of tabs the tutorial has not reached, and the topping-group choice.
 #include "tools/TabManager.h"
 
 #include <string>
@@ -21,13 +21,6 @@ void TabManager::Construct() {
     Invoke([this] { ActiveByTutorial(); }, Platform::Time::DeltaTime());
 }
 
-void TabManager::HideTab(int index) {
-    if (index < static_cast<int>(tabItems.size()) && tabItems[index]) {
-        tabItems[index]->GetObject().SetActive(false);
-        _hiddenByTutorial.push_back(index);
-    }
-}
-
 bool TabManager::RevealedByTutorial(int index) {
     if (index >= 1 && !DataMain::IsDoneTutorial(ETutorialPosition::AdjustAge)) return false;
     if (index >= 5 && !DataMain::IsDoneTutorial(ETutorialPosition::ToppingItem)) return false;
@@ -36,20 +29,9 @@ bool TabManager::RevealedByTutorial(int index) {
 }
 
 void TabManager::ActiveByTutorial() {
-    _hiddenByTutorial.clear();
     for (int i = 1; i < static_cast<int>(tabItems.size()); ++i)
-        if (!RevealedByTutorial(i)) HideTab(i);
-}
-
-void TabManager::Update() {
-    for (auto it = _hiddenByTutorial.begin(); it != _hiddenByTutorial.end();) {
-        if (RevealedByTutorial(*it)) {
-            tabItems[static_cast<size_t>(*it)]->GetObject().SetActive(true);
-            it = _hiddenByTutorial.erase(it);
-        } else {
-            ++it;
-        }
-    }
+        if (tabItems[static_cast<size_t>(i)] && !RevealedByTutorial(i))
+            tabItems[static_cast<size_t>(i)]->GetObject().SetActive(false);
 }
 
 void TabManager::OnItemClick(int id) {

@@ -1,7 +1,8 @@
 // The decoration screen's tool bar: keeps one tab marked as chosen, hides the tabs the first-run
 // tutorial has not reached yet, and tells the topping panel which group a topping tab lists.
 // Tabs 1 to 4 are the topping tabs and choose the groups "0" to "3"; tabs after 6 (the photo)
-// are revealed with tab 6.
+// are revealed with tab 6. The bar never shows a hidden tab again: the tutorial's hints bring the
+// tabs up as the player reaches them.
 #pragma once
 
 #include <vector>
@@ -36,14 +37,6 @@ public:
 
 protected:
     void Start() override { Construct(); }
-    // Shows again, as soon as its steps are done, a tab that ActiveByTutorial hid: the player
-    // meets the next tools in the same visit.
-    void Update() override;
-
-private:
-    void HideTab(int index);
-
-    std::vector<int> _hiddenByTutorial;
 };
 
 }  // namespace Game

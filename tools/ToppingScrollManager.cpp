@@ -102,14 +102,9 @@ void ToppingScrollManager::OnItemClick(int id) {
     // Past the rating point, the ad manager is asked for the "spawn_topping" interstitial
     // (counted, capped); it arrives with the advertising work.
 
-    // The first topping completes the first-topping step (its hand arrives with the tutorial
-    // components); the tool bar then reveals the next tab.
-    if (countTooping == 0 && !DataMain::IsDoneTutorial(ETutorialPosition::ToppingItem)) {
-        HandleFireBase::LogEventWithParameter(
-            Consts::complete_tutorial, {FirebaseParam(HandleFireBase::PARAM_PLACEMENT,
-                                                      ToString(ETutorialPosition::ToppingItem))});
-        DataMain::SetDoneTutorial(ETutorialPosition::ToppingItem);
-    }
+    // The visit's first topping: its hand completes the first-topping step and brings up the
+    // next tools.
+    if (countTooping == 0 && tutorialTopping) tutorialTopping->Hide();
     ++countTooping;
     if (countTooping == kRatingTopping) OnRatingTopping();
 }
@@ -121,7 +116,11 @@ void ToppingScrollManager::OnRatingTopping() {
         // Unless the remote switch show_rate_off_country is on, the rating popup opens here
         // (skipped, never postponed); it arrives with the rating flow.
     }
-    // The text-tab hand is shown here in every visit; it arrives with the tutorial components.
+    // The Text tab's hand, in every visit (it shows nothing once its step is done).
+    if (TutorialHint* hint = textTabTutorial.Get()) {
+        hint->GetObject().SetActive(true);
+        hint->Show();
+    }
 }
 
 }  // namespace Game

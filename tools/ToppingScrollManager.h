@@ -13,13 +13,9 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/ScrollList.h"
 #include "tools/ToppingSCData.h"
+#include "tools/TutorialHint.h"
 
 namespace Game {
-
-// Tutorial hands that arrive with the tutorial components; the references read as none until
-// the scene provides them.
-class TutorialTopping;
-class TextTabTutorial;
 
 class ToppingScrollManager : public Platform::Component, public Platform::IScrollListDataSource {
 public:
@@ -49,8 +45,9 @@ public:
     std::string rowViewTemplate;  // template of one row (a ToppingCellView)
     int numberOfCellsPerRow = 5;
     std::string toppingTemplate;  // pool template of a placed ToppingItem
-    Platform::Ref<TutorialTopping> tutorialTopping;
-    Platform::Ref<TextTabTutorial> textTabTutorial;
+    // The first-topping hand and the Text tab's hand (none when the scene has no tutorial).
+    Platform::Ref<TutorialHint> tutorialTopping;
+    Platform::Ref<TutorialHint> textTabTutorial;
 
     // Code state.
     std::string group = "0";

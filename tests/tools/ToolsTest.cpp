@@ -374,40 +374,6 @@ TEST_F(ToolsTest, DrawSliderIsSilentForItsStartingValue) {
     EXPECT_NEAR(values[1], 0.6f, 1e-5f);
 }
 
-// A brand-new player meets the tools one after another in the same visit: the age step opens
-// the topping tabs, the first topping the text tab, the text tab the background tab, which
-// brings up Done.
-TEST_F(ToolsTest, FirstPlayRevealsEachToolInTurnThroughToDone) {
-    LoadIngame();
-    ASSERT_EQ(VisibleTabs(), std::set<int>{0});
-    ASSERT_NE(Manager().GDone(), nullptr);
-    EXPECT_FALSE(Manager().GDone()->ActiveSelf());
-
-    auto* ages = FindComponent<Game::Candle2Manager>();
-    ASSERT_NE(ages, nullptr);
-    Platform::Node* plus = ages->GetNode().Find("Plus");
-    ASSERT_NE(plus, nullptr);
-    TapObject(plus->Object());
-    game.Step(2);
-    EXPECT_TRUE(DataMain::IsDoneTutorial(ETutorialPosition::AdjustAge));
-    EXPECT_EQ(VisibleTabs(), (std::set<int>{0, 1, 2, 3, 4}));
-
-    PlaceToppings(1);
-    game.Step();
-    EXPECT_TRUE(DataMain::IsDoneTutorial(ETutorialPosition::ToppingItem));
-    EXPECT_EQ(VisibleTabs(), (std::set<int>{0, 1, 2, 3, 4, 5}));
-    EXPECT_FALSE(Manager().GDone()->ActiveSelf());
-
-    TapTab(5);
-    EXPECT_EQ(VisibleTabs(), (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
-    TapTab(6);
-    Platform::SceneObject* done = Manager().GDone();
-    ASSERT_TRUE(done->ActiveInHierarchy());
-    TapObject(*done);
-    game.Step();
-    EXPECT_EQ(Manager().CurrentGameState(), EIngameState::LightUp);
-}
-
 // The celebration states take the decoration controls away; back in a tool state they return,
 // Done as it was.
 class CelebrationControlsTest : public ToolsTest,

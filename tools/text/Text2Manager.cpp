@@ -142,7 +142,7 @@ void Text2Manager::BeginEdit(const char* placement, IGTextItem* item, Platform::
             Consts::complete_tutorial,
             {FirebaseParam(HandleFireBase::PARAM_PLACEMENT, std::string("TextItem"))});
     }
-    // The text tab's hand hides here once the tutorial components arrive.
+    if (tutorialText) tutorialText->Hide();
     if (!inputField) {
         Platform::Log::Warning("Text2Manager: no typing field; the greeting cannot be edited");
         return;
@@ -159,7 +159,7 @@ void Text2Manager::BeginEdit(const char* placement, IGTextItem* item, Platform::
     // The curved greeting bends again for its (new) text at once.
     if (item == curveText.Get()) OnCurveValueChanged(inputField->GetText());
     inputField->onEndEdit.Connect([this](const std::string&) {
-        // The background tab's hand shows here once the tutorial components arrive.
+        if (bgTabTutorial) bgTabTutorial->Show();
         OnFinishInput();
     });
 }

@@ -15,6 +15,7 @@
 #include "platform/engine/screen/Text.h"
 #include "platform/engine/ui/InputField.h"
 #include "scene/EIngameState.h"
+#include "tools/TutorialHint.h"
 #include "tools/color/IGColorItemUI.h"
 #include "tools/text/CurveTextMesh.h"
 
@@ -64,6 +65,9 @@ public:
     std::vector<Platform::Ref<CurveTextMesh>> curveTextMesh;
     Platform::Ref<Platform::SceneObject> delLiner, editLiner, addLiner;
     Platform::Ref<Platform::SceneObject> delCurve, editCurve, addCurve;
+    // The greeting's hand and the Background tab's hand (none when the scene has no tutorial).
+    Platform::Ref<TutorialHint> bgTabTutorial;
+    Platform::Ref<TutorialHint> tutorialText;
     // The tutorial hands of the background and text tabs answer here once the tutorial
     // components arrive.
 
