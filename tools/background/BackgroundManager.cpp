@@ -62,14 +62,15 @@ void BackgroundManager::OnItemClick(int id) {
     else
         Platform::Log::Warning("BackgroundManager: no background to change");
 
-    // The background-list hand would complete the step on hiding; until the tutorial hands are
-    // in the scene the panel reports the completion itself, once.
-    if (!tutorialBackground && !DataMain::IsDoneTutorial(ETutorialPosition::BGItem))
+    // The list's hand completes the step with its report; without one the panel reports it.
+    if (tutorialBackground)
+        tutorialBackground->Hide();
+    else if (!DataMain::IsDoneTutorial(ETutorialPosition::BGItem))
         HandleFireBase::LogEventWithParameter(
             Consts::complete_tutorial,
             {FirebaseParam(HandleFireBase::PARAM_PLACEMENT, ToString(ETutorialPosition::BGItem))});
     DataMain::SetDoneTutorial(ETutorialPosition::BGItem);
-    // The hands (hide the list's, show the one at Done) arrive with the tutorial components.
+    if (tutorialDone) tutorialDone->Show();
 
     if (GameStatic::ShowRate())
         if (IAdsManager* ads = AdsReferences::Ads()) ads->ShowInterstitial("bg_click", true, false);

@@ -12,15 +12,12 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/ui/ScrollList.h"
+#include "tools/TutorialHint.h"
 #include "tools/background/BackgroundSCData.h"
 
 namespace Game {
 
 class ButtonChangeBG;
-// Tutorial hands that arrive with the tutorial components; the references read as none until
-// the scene provides them.
-class TutorialDone;
-class TutorialBackground;
 
 class BackgroundManager : public Platform::Component, public Platform::IScrollListDataSource {
 public:
@@ -44,8 +41,9 @@ public:
     std::string rowViewTemplate;  // template of one row (a BackgroundCellView)
     int numberOfCellsPerRow = 5;
     Platform::Ref<ButtonChangeBG> buttonChangeBG;
-    Platform::Ref<TutorialDone> tutorialDone;
-    Platform::Ref<TutorialBackground> tutorialBackground;
+    // The hands at Done and on the list (none when the scene has no tutorial).
+    Platform::Ref<TutorialHint> tutorialDone;
+    Platform::Ref<TutorialHint> tutorialBackground;
 
     // Code state.
     std::vector<BackgroundSCData> _data;
