@@ -2,8 +2,8 @@
 // them: the age buttons; after a pause the topping tabs, the topping tab's hand; the first
 // topping's tour, after which the Text tab comes up, the drawing gesture plays and the age tab's
 // hand invites back; the Text tab's hand from the third topping; the greeting's add button; the
-// Background tab (brought up by the Text tab) after the first greeting; Done; home on the
-// finished cake.
+// Background tab (brought up by the Text tab) after the first greeting; the first backgrounds;
+// Done; home on the finished cake.
 #include "tutorial/IngameTutorial.h"
 
 #include <functional>
@@ -20,6 +20,8 @@
 #include "tools/TabManager.h"
 #include "tools/ToolsLayout.h"
 #include "tools/ToppingScrollManager.h"
+#include "tools/background/BackgroundManager.h"
+#include "tools/background/BackgroundPanelBuilder.h"
 #include "tools/text/Text2Manager.h"
 #include "tools/text/TextPanelBuilder.h"
 #include "tutorial/AgeTabTutorial.h"
@@ -113,6 +115,8 @@ void BuildIngameTutorial(Node* canvasRoot) {
     auto* toppings = ComponentOf<ToppingScrollManager>(toppingPanel);
     SceneObject* textPanel = Child(tools, kTextPanelName);
     auto* texts = ComponentOf<Text2Manager>(textPanel);
+    SceneObject* backgroundPanel = Child(tools, kBackgroundPanelName);
+    auto* backgrounds = ComponentOf<BackgroundManager>(backgroundPanel);
     SceneObject* done = Child(canvasRoot, std::string(kDecorationControlsName) + "/Done");
     SceneObject* home = Child(canvasRoot, "Home");
 
@@ -143,6 +147,11 @@ void BuildIngameTutorial(Node* canvasRoot) {
     auto& text = MakeHint<TutorialText>(layer, "TutorialText",
                                         texts && texts->addLiner ? texts->addLiner.Get() : nullptr);
     auto& bgTab = MakeHint<BGTabTutorial>(layer, "BGTabTutorial", tab(6));
+    SceneObject* backgroundList =
+        backgrounds && backgrounds->scroller ? &backgrounds->scroller->GetObject() : nullptr;
+    auto& backgroundTour =
+        MakeHint<TutorialBackground>(layer, "TutorialBackground", backgroundList, false);
+    if (backgrounds) backgroundTour.toppingScroller = backgrounds->scroller;
     auto& doneHint = MakeHint<TutorialDone>(layer, "TutorialDone", done);
     auto& back = MakeHint<TutorialBack>(layer, "TutorialBack", home);
 
@@ -159,7 +168,12 @@ void BuildIngameTutorial(Node* canvasRoot) {
         texts->tutorialText = &text;
         texts->bgTabTutorial = &bgTab;
     }
+    if (backgrounds) {
+        backgrounds->tutorialBackground = &backgroundTour;
+        backgrounds->tutorialDone = &doneHint;
+    }
     AddOpenTrigger(agePanel, ageItem);
+    AddOpenTrigger(backgroundPanel, backgroundTour);
     AddOpenTrigger(toppingPanel, firstTopping);
     AddOpenTrigger(textPanel, text);
     Ref<TutorialDone> doneRef(doneHint);

@@ -137,16 +137,23 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryStepInOrder) {
     EXPECT_FALSE(HandUp(text));
     EXPECT_TRUE(HandUp(bgTab));
 
-    // The Background tab brings Done.
+    // The Background tab brings Done and the tour of the first backgrounds.
     TapTab(kBackgroundTab);
     EXPECT_TRUE(DataMain::IsDoneTutorial(ETutorialPosition::BGTab));
     EXPECT_FALSE(HandUp(bgTab));
     Platform::SceneObject* doneButton = Manager().GDone();
     ASSERT_TRUE(doneButton && doneButton->ActiveInHierarchy());
+    auto& backgroundTour = Hint<Game::TutorialBackground>();
+    EXPECT_TRUE(HandUp(backgroundTour));
+    EXPECT_FALSE(HandUp(done));
 
-    // Done's hand (shown by the background choice) goes with the press.
-    done.Show();
+    // A background: the tour goes and the hand moves to Done, which goes with the press.
+    Platform::SceneObject* card = backgroundTour.TourPoint(0);
+    ASSERT_NE(card, nullptr);
+    TapObject(*card);
     game.Step();
+    EXPECT_TRUE(DataMain::IsDoneTutorial(ETutorialPosition::BGItem));
+    EXPECT_FALSE(HandUp(backgroundTour));
     EXPECT_TRUE(HandUp(done));
     TapObject(*doneButton);
     game.Step();
@@ -166,7 +173,7 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryStepInOrder) {
     auto starts = Reports("start_tutorial");
     auto completions = Reports("complete_tutorial");
     for (const char* step : {"AdjustAge", "ToppingTab", "ToppingItem", "TextTab", "TextItem",
-                             "BGTab", "ButtonDone", "BackToHome"}) {
+                             "BGTab", "BGItem", "ButtonDone", "BackToHome"}) {
         EXPECT_EQ(starts[step], 1) << step;
         EXPECT_EQ(completions[step], 1) << step;
     }
@@ -351,13 +358,19 @@ TEST_P(HandPlacementTest, EachHandPointsInsideItsControl) {
         ASSERT_TRUE(HandUp(*c.hint));
         EXPECT_TRUE(inside(*c.hint->hand, *c.control));
     }
-    // The tour's first stop is on the first topping.
+    // The tours' first stops: the first topping, the second background.
     TapTab(1);
     auto& tour = Hint<Game::TutorialTopping>();
     tour.Show();
     game.RunFor(0.05);
     ASSERT_NE(tour.TourPoint(0), nullptr);
     EXPECT_TRUE(inside(*tour.hand, *tour.TourPoint(0)));
+    TapTab(kBackgroundTab);
+    auto& backgroundTour = Hint<Game::TutorialBackground>();
+    backgroundTour.Show();
+    game.RunFor(0.05);
+    ASSERT_NE(backgroundTour.TourPoint(0), nullptr);
+    EXPECT_TRUE(inside(*backgroundTour.hand, *backgroundTour.TourPoint(0)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HandPlacementTest,
