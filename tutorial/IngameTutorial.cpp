@@ -139,10 +139,12 @@ void BuildIngameTutorial(Node* canvasRoot) {
     for (size_t i = 0; i < std::size(kDrawPath); ++i)
         draw.list.emplace_back(&MakeRect("DrawPoint" + std::to_string(i), layer, {0.5f, 0.5f},
                                          {0.5f, 0.5f}, {0.5f, 0.5f}, kDrawPath[i], {0, 0}));
-    draw.others = tabs(6, 6);
+    // The Text tab brings up the Background tab and every tab after it (the photo).
+    const size_t lastTab = bar->tabItems.empty() ? 0 : bar->tabItems.size() - 1;
+    draw.others = tabs(6, lastTab);
     firstTopping.tutorialToppingDraw = &draw;
     auto& textTab = MakeHint<TextTabTutorial>(layer, "TextTabTutorial", tab(5));
-    textTab.others = tabs(6, 6);
+    textTab.others = tabs(6, lastTab);
     textTab.GetObject().SetActive(false);  // the third topping brings it up
     auto& text = MakeHint<TutorialText>(layer, "TutorialText",
                                         texts && texts->addLiner ? texts->addLiner.Get() : nullptr);

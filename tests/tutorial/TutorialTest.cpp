@@ -26,6 +26,7 @@ using Game::ETutorialPosition;
 
 constexpr int kTextTab = 5;
 constexpr int kBackgroundTab = 6;
+constexpr int kPhotoTab = 7;
 
 class TutorialTest : public TutorialFixture {
 protected:
@@ -128,7 +129,7 @@ TEST_F(TutorialTest, ANewPlayerIsLedThroughEveryStepInOrder) {
     EXPECT_TRUE(DataMain::IsDoneTutorial(ETutorialPosition::TextTab));
     EXPECT_FALSE(HandUp(textTab));
     EXPECT_FALSE(HandUp(draw));
-    EXPECT_EQ(VisibleTabs(), (std::set<int>{0, 1, 2, 3, 4, kTextTab, kBackgroundTab}));
+    EXPECT_EQ(VisibleTabs(), (std::set<int>{0, 1, 2, 3, 4, kTextTab, kBackgroundTab, kPhotoTab}));
     EXPECT_TRUE(HandUp(text));
 
     // Writing a greeting completes its step; confirming it brings the Background tab's hand.
