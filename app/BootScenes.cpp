@@ -3,10 +3,12 @@
 #include "app/BootScenes.h"
 
 #include "app/Age.h"
+#include "app/GDPRScript.h"
 #include "app/GameLoading.h"
 #include "app/Idle.h"
 #include "app/Loading.h"
 #include "app/LoadingStateManager.h"
+#include "engagement/HandleNotification.h"
 #include "framework/ESceneName.h"
 #include "home/UiBuild.h"
 #include "platform/engine/RectNode.h"
@@ -54,6 +56,10 @@ void BuildIdle() {
     BuildCamera("Idle Camera");
     BuildSplash("CanvasIdle", kLoadingCanvasOrder - 1);
     SceneObject::Create("Idle").AddComponent<Idle>();
+    // The consent step starts with the launch; its form shows over the boot.
+    SceneObject::Create("GDPRScript").AddComponent<GDPRScript>().callOnStart = true;
+    // Every launch schedules the reminders afresh.
+    SceneObject::Create("HandleNotification").AddComponent<HandleNotification>();
 }
 
 // The status line sits on its own canvas and outlives the loading scene.

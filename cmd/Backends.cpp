@@ -7,13 +7,17 @@
 #include "platform/Attribution.h"
 #include "platform/Audio.h"
 #include "platform/Capture.h"
+#include "platform/Consent.h"
 #include "platform/Fonts.h"
 #include "platform/Gallery.h"
 #include "platform/ImageLoader.h"
 #include "platform/ImagePicker.h"
 #include "platform/Microphone.h"
+#include "platform/Notifications.h"
+#include "platform/Reachability.h"
 #include "platform/RemoteConfig.h"
 #include "platform/Share.h"
+#include "platform/StoreReview.h"
 #include "platform/UrlOpener.h"
 #include "platform/Vibration.h"
 #include "platform/engine/Files.h"
@@ -23,8 +27,13 @@
 #include "platform/local/LocalAnalytics.h"
 #include "platform/local/LocalAttribution.h"
 #include "platform/local/LocalAudio.h"
+#include "platform/local/LocalConsent.h"
+#include "platform/local/LocalNotifications.h"
+#include "platform/local/LocalOverlay.h"
+#include "platform/local/LocalReachability.h"
 #include "platform/local/LocalRemoteConfig.h"
 #include "platform/local/LocalShare.h"
+#include "platform/local/LocalStoreReview.h"
 #include "platform/local/LocalUrlOpener.h"
 #include "platform/local/LocalVibration.h"
 #include "platform/sdl/SdlAudio.h"
@@ -59,6 +68,7 @@ void InstallBackendsOfBothRuns(const Options& options) {
     Platform::Attribution::Install(std::make_unique<Platform::LocalAttribution>());
     Platform::Vibration::Install(std::make_unique<Platform::LocalVibration>());
     Platform::ImageLoader::Install(std::make_unique<Platform::Sdl::SdlImageLoader>(2));
+    Platform::LocalOverlay::SetFont("fonts/Quicksand-Bold.ttf");
     // A named recording stands in for the microphone in either run (tests, CI, trying it without
     // blowing).
     if (!options.micFile.empty())
@@ -90,6 +100,16 @@ void InstallWindowBackends(const Options& options) {
         Platform::Audio::Install(std::make_unique<Platform::LocalAudio>());
     }
     Platform::SdlInput::Install();
+    // The machine's own connections; the consent form, the review sheet and due notifications
+    // show in the window.
+    Platform::Reachability::Install(options.offline
+                                        ? std::make_unique<Platform::LocalReachability>(false)
+                                        : std::make_unique<Platform::LocalReachability>());
+    Platform::Consent::Install(std::make_unique<Platform::LocalConsent>());
+    Platform::StoreReview::Install(std::make_unique<Platform::LocalStoreReview>(
+        Platform::LocalStoreReview::Options{.showSheet = true}));
+    Platform::Notifications::Install(std::make_unique<Platform::LocalNotifications>(
+        Platform::LocalNotifications::Options{.showBanner = true}));
 }
 
 void InstallHeadlessBackends(const Options& options, bool hasDisplay) {
@@ -105,9 +125,21 @@ void InstallHeadlessBackends(const Options& options, bool hasDisplay) {
     Platform::ImagePicker::Install(std::make_unique<Platform::FolderImagePicker>(
         Platform::Files::DataPath("gallery"), PickerLook()));
     Platform::Audio::Install(std::make_unique<Platform::LocalAudio>());
+    // A scripted run answers the same on every machine: online unless told otherwise, and
+    // outside the EEA, so no consent form waits for a player who is not there.
+    Platform::Reachability::Install(
+        std::make_unique<Platform::LocalReachability>(!options.offline));
+    Platform::Consent::Install(
+        std::make_unique<Platform::LocalConsent>(Platform::LocalConsent::Options{.inEea = false}));
+    Platform::StoreReview::Install(std::make_unique<Platform::LocalStoreReview>());
+    Platform::Notifications::Install(std::make_unique<Platform::LocalNotifications>());
 }
 
 void UninstallBackends() {
+    Platform::Notifications::Install(nullptr);
+    Platform::StoreReview::Install(nullptr);
+    Platform::Consent::Install(nullptr);
+    Platform::Reachability::Install(nullptr);
     Platform::Capture::Backend().Flush();
     Platform::Capture::Install(nullptr);
     Platform::ImageLoader::Install(nullptr);

@@ -2,10 +2,12 @@
 #include "cmd/GameScenes.h"
 
 #include "analytics/ServiceManagers.h"
+#include "app/AppPopupTemplates.h"
 #include "app/BootScenes.h"
 #include "app/ScreenFitting.h"
 #include "devtools/scenes/GalleryScene.h"
 #include "devtools/scenes/PlaygroundScene.h"
+#include "engagement/RateTemplates.h"
 #include "framework/PGameMaster.h"
 #include "framework/SceneTransitionHelper.h"
 #include "home/GamePopupTemplates.h"
@@ -21,6 +23,8 @@ void RegisterGameScenes() {
     Game::RegisterHomeScene();
     Game::RegisterIngameScene(Game::BuildIngameToolsAndTutorial);
     Game::RegisterGamePopupTemplates();
+    Game::RegisterAppPopupTemplates();
+    Game::RegisterRateTemplates();
     // Development: every drawable kind on one screen.
     Platform::SceneManager::Register(90, "Gallery", BuildGalleryScene);
     // Development: controls, a list and movable items to try input on.

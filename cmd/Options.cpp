@@ -54,6 +54,7 @@ std::string Usage() {
            "  --screenshot FILE     write the last frame as PNG when the run ends\n"
            "  --remote-config FILE  remote configuration values (JSON)\n"
            "  --skip-tutorial       mark every first-run tutorial step done (all tool tabs show)\n"
+           "  --offline             the device reports no internet connection\n"
            "  --mic-file WAV        hear this recording instead of the microphone\n"
            "  --startup-marks       print when the first frame and the loading bar are drawn\n"
            "  --autoplay            play a scripted session and print the finished picture's "
@@ -91,6 +92,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.headless = true;
         } else if (a == "--skip-tutorial") {
             o.skipTutorial = true;
+        } else if (a == "--offline") {
+            o.offline = true;
         } else if (a == "--startup-marks") {
             o.startupMarks = true;
         } else if (a == "--autoplay") {

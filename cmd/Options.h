@@ -19,6 +19,9 @@ struct Options {
     bool cakeGiven = false;  // --cake was on the command line (checked against the catalogue)
     std::string remoteConfig;
     bool skipTutorial = false;
+    // The device reports no internet connection (else: the machine's interfaces in a window,
+    // online headless).
+    bool offline = false;
     std::string popup;  // development: a popup template opened 1 s after start
     // Dots per inch of the screen; 0: what the display reports.
     float dpi = 0;

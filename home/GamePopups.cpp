@@ -2,6 +2,7 @@
 #include "framework/PopupBehaviour.h"
 #include "home/PopupHome.h"
 #include "home/PopupSetting.h"
+#include "platform/Consent.h"
 #include "platform/Vibration.h"
 #include "platform/engine/Log.h"
 #include "scene/GameManager.h"
@@ -18,11 +19,16 @@ void PopupHome::Close() {
     if (popupBehaviour) popupBehaviour->ForceClose();
 }
 
+namespace {
+bool PrivacyOptionsRequired() {
+    return Platform::Consent::PrivacyOptionsRequirementStatus() ==
+           Platform::EPrivacyOptionsRequirementStatus::Required;
+}
+}  // namespace
+
 void PopupSetting::Start() {
     PopupBase::Start();
-    // The privacy options are the consent service's; until it is part of the game nothing asks
-    // for them, so the button stays hidden.
-    if (_privacyButton) _privacyButton->GetObject().SetActive(false);
+    if (_privacyButton) _privacyButton->GetObject().SetActive(PrivacyOptionsRequired());
 }
 
 void PopupSetting::OnClickSound(bool) {
@@ -49,8 +55,12 @@ void PopupSetting::Close() {
 }
 
 void PopupSetting::ShowPrivacyOptionsForm() {
-    Platform::Log::Info("PopupSetting: no consent service offers privacy options");
-    if (_privacyButton) _privacyButton->GetObject().SetActive(false);
+    Platform::Ref<Platform::Button> button = _privacyButton;
+    Platform::Consent::ShowPrivacyOptionsForm(
+        [button](std::optional<Platform::ConsentError> error) {
+            if (error) Platform::Log::Info("PopupSetting: no privacy options: " + error->message);
+            if (Platform::Button* b = button.Get()) b->SetInteractable(PrivacyOptionsRequired());
+        });
 }
 
 }  // namespace Game

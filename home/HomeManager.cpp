@@ -5,11 +5,11 @@
 #include "data/TemplateFactorySO.h"
 #include "framework/PopupHelper.h"
 #include "framework/SceneTransitionHelper.h"
-#include "home/InternetReference.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/screen/Canvas.h"
 #include "platform/engine/tween/TweenShortcuts.h"
+#include "scene/InternetReference.h"
 #include "scene/PAudioManager.h"
 
 namespace Game {

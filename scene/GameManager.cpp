@@ -29,6 +29,7 @@
 #include "scene/CameraManager.h"
 #include "scene/CanvasSplash.h"
 #include "scene/CapturedCakes.h"
+#include "scene/InternetReference.h"
 #include "scene/LightUpManager.h"
 #include "scene/PAudioManager.h"
 #include "scene/SharePopupReference.h"
@@ -236,8 +237,14 @@ void GameManager::InvokeInternet() {
 }
 
 void GameManager::ControlInternet() {
-    // The reachability test and the no-internet popup (which restarts this check when closed)
-    // belong to the internet popup, which answers here when it arrives.
+    IInternetPopup* internet = InternetReference::Get();
+    if (!internet || internet->HaveInternet()) return;
+    // Offline: no more checks while the popup is up; closing it starts them again.
+    CancelInvoke(kInternetCheckTimer);
+    Platform::Ref<GameManager> self(this);
+    internet->Open([self] {
+        if (self) self->InvokeInternet();
+    });
 }
 
 }  // namespace Game

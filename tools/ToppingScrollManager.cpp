@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "analytics/FirebaseRemoteData.h"
 #include "analytics/HandleFireBase.h"
 #include "data/Consts.h"
 #include "data/DataMain.h"
@@ -15,6 +16,7 @@
 #include "scene/PAudioManager.h"
 #include "scene/ToppingItem.h"
 #include "tools/CellRows.h"
+#include "tools/RatePopupReference.h"
 #include "tools/ToppingCellView.h"
 
 namespace Game {
@@ -113,8 +115,13 @@ void ToppingScrollManager::OnRatingTopping() {
     if (!DataMain::ShowRate()) {
         DataMain::SetShowRate(true);
         GameStatic::SetShowRate(true);
-        // Unless the remote switch show_rate_off_country is on, the rating popup opens here
-        // (skipped, never postponed); it arrives with the rating flow.
+        // The flag is spent even when the remote switch skips the popup (never postponed).
+        if (!FirebaseRemoteData::SHOW_RATE_OFF_COUNTRY()) {
+            if (const RatePopupReference::Opener& open = RatePopupReference::Get())
+                open();
+            else
+                Platform::Log::Info("ToppingScrollManager: no rating popup in this build");
+        }
     }
     // The Text tab's hand, in every visit (it shows nothing once its step is done).
     if (TutorialHint* hint = textTabTutorial.Get()) {

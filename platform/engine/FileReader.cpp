@@ -170,6 +170,8 @@ size_t FileReader::SizeLimit(EFileKind kind) {
             return 64 * MiB;
         case EFileKind::Sound:
             return 16 * MiB;
+        case EFileKind::ServiceState:
+            return 64 * KiB;
     }
     return 1 * MiB;
 }
@@ -200,6 +202,8 @@ const char* FileReader::KindName(EFileKind kind) {
             return "recording";
         case EFileKind::Sound:
             return "sound";
+        case EFileKind::ServiceState:
+            return "service state file";
     }
     return "file";
 }

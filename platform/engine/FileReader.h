@@ -25,6 +25,7 @@ enum class EFileKind {
     Schedule,      // a notification schedule:         1 MiB
     Recording,     // a WAV file fed to the microphone: 64 MiB
     Sound,         // a sound asset (WAV):             16 MiB
+    ServiceState,  // a local stand-in's remembered state: 64 KiB
 };
 
 enum class EFileRefusal {

@@ -96,9 +96,12 @@ TEST_F(BootTest, RootLoaderFillsTheBarOnItsTimesAndShowsTheAgeScreenOnAFirstLaun
     EXPECT_FALSE(ads.aoaShowSuccess);  // not passed yet
     At(start, 0.25 + 0.5);
     EXPECT_NEAR(fill->FillAmount(), 0.1f, 0.005f);
+    // The consent step of the launch has started the ad manager once already; the loader's
+    // "Init ADS" step starts it again.
+    EXPECT_EQ(ads.Count("Init"), 1);
     At(start, 1.25 + 0.01);
     EXPECT_EQ(Status(), "Get Data");
-    EXPECT_EQ(ads.Count("Init"), 1);
+    EXPECT_EQ(ads.Count("Init"), 2);
     At(start, 1.25 + 3);
     EXPECT_NEAR(fill->FillAmount(), 0.7f, 0.005f);
     At(start, 4.25 + 0.05);

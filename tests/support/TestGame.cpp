@@ -12,13 +12,17 @@
 #include "platform/Attribution.h"
 #include "platform/Audio.h"
 #include "platform/Capture.h"
+#include "platform/Consent.h"
 #include "platform/Fonts.h"
 #include "platform/Gallery.h"
 #include "platform/ImageLoader.h"
 #include "platform/ImagePicker.h"
 #include "platform/Microphone.h"
+#include "platform/Notifications.h"
+#include "platform/Reachability.h"
 #include "platform/RemoteConfig.h"
 #include "platform/Share.h"
+#include "platform/StoreReview.h"
 #include "platform/UrlOpener.h"
 #include "platform/Vibration.h"
 #include "platform/engine/Clock.h"
@@ -35,9 +39,14 @@
 #include "platform/local/LocalAnalytics.h"
 #include "platform/local/LocalAttribution.h"
 #include "platform/local/LocalAudio.h"
+#include "platform/local/LocalConsent.h"
 #include "platform/local/LocalImagePicker.h"
+#include "platform/local/LocalNotifications.h"
+#include "platform/local/LocalOverlay.h"
+#include "platform/local/LocalReachability.h"
 #include "platform/local/LocalRemoteConfig.h"
 #include "platform/local/LocalShare.h"
+#include "platform/local/LocalStoreReview.h"
 #include "platform/local/LocalUrlOpener.h"
 #include "platform/local/LocalVibration.h"
 #include "platform/sdl/SdlImageLoader.h"
@@ -72,9 +81,20 @@ void InstallLocalBackends(const std::string& dataDir) {
     Platform::ImageLoader::Install(std::make_unique<Platform::Sdl::SdlImageLoader>(0));
     // The photo picker answers as scripted (cancelled until a test sets a path).
     Platform::ImagePicker::Install(std::make_unique<Platform::LocalImagePicker>());
+    // Online, outside the EEA (no consent form unless a test asks for one), reviews granted.
+    Platform::Reachability::Install(std::make_unique<Platform::LocalReachability>(true));
+    Platform::Consent::Install(
+        std::make_unique<Platform::LocalConsent>(Platform::LocalConsent::Options{false}));
+    Platform::StoreReview::Install(std::make_unique<Platform::LocalStoreReview>());
+    Platform::Notifications::Install(std::make_unique<Platform::LocalNotifications>());
+    Platform::LocalOverlay::SetFont("fonts/Quicksand-Bold.ttf");
 }
 
 void UninstallBackends() {
+    Platform::Notifications::Install(nullptr);
+    Platform::StoreReview::Install(nullptr);
+    Platform::Consent::Install(nullptr);
+    Platform::Reachability::Install(nullptr);
     Platform::Capture::Install(nullptr);
     Platform::Fonts::Install(nullptr);
     Platform::ImagePicker::Install(nullptr);
@@ -107,6 +127,18 @@ Platform::LocalAudio& TestGame::Audio() {
 }
 Platform::LocalImagePicker& TestGame::ImagePicker() {
     return InstalledLocal<Platform::LocalImagePicker, Platform::ImagePicker>("image picker");
+}
+Platform::LocalReachability& TestGame::Reachability() {
+    return InstalledLocal<Platform::LocalReachability, Platform::Reachability>("reachability");
+}
+Platform::LocalConsent& TestGame::Consent() {
+    return InstalledLocal<Platform::LocalConsent, Platform::Consent>("consent");
+}
+Platform::LocalStoreReview& TestGame::StoreReview() {
+    return InstalledLocal<Platform::LocalStoreReview, Platform::StoreReview>("store review");
+}
+Platform::LocalNotifications& TestGame::Notifications() {
+    return InstalledLocal<Platform::LocalNotifications, Platform::Notifications>("notifications");
 }
 
 TestGame::TestGame() {

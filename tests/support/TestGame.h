@@ -1,8 +1,9 @@
 // The headless test harness: a fresh engine and temporary data folder per test, with fixed
 // 1/60 s frames stepped as fast as the machine allows, and the deterministic local backends
 // installed for analytics, remote config, attribution, vibration, audio (the silent tracker),
-// share (recorded), the gallery (a folder), the picture loader (decoding inside the call) and the
-// photo picker (scripted answers).
+// share (recorded), the gallery (a folder), the picture loader (decoding inside the call), the
+// photo picker (scripted answers), reachability (online), consent, store review and
+// notifications.
 // Tests reach those backends through the accessors to set them up and read what they recorded.
 #pragma once
 
@@ -17,6 +18,10 @@ class LocalAnalytics;
 class LocalAttribution;
 class LocalAudio;
 class LocalImagePicker;
+class LocalConsent;
+class LocalNotifications;
+class LocalReachability;
+class LocalStoreReview;
 class LocalRemoteConfig;
 class LocalVibration;
 }  // namespace Platform
@@ -86,6 +91,11 @@ public:
     static Platform::LocalVibration& Vibration();
     static Platform::LocalAudio& Audio();
     static Platform::LocalImagePicker& ImagePicker();
+    // Online by default; outside the EEA (no consent form) unless a test sets the region.
+    static Platform::LocalReachability& Reachability();
+    static Platform::LocalConsent& Consent();
+    static Platform::LocalStoreReview& StoreReview();
+    static Platform::LocalNotifications& Notifications();
 
 private:
     std::string _dataDir;

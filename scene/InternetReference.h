@@ -1,6 +1,6 @@
-// How the home screen reaches the connectivity check and the no-internet dialog, which are built
-// above it: through a reference that reads as none until that dialog registers itself. With none,
-// the home screen goes on as if connected.
+// How the home screen and the decoration scene reach the connectivity check and the no-internet
+// dialog, which are built above them: through a reference that reads as none until that dialog
+// registers itself. With none, both go on as if connected.
 #pragma once
 
 #include <functional>

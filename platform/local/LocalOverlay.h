@@ -1,0 +1,46 @@
+// What the local stand-ins show in the window in place of a phone's system sheets (the consent
+// form, the store's review sheet, a notification banner): a screen canvas above everything the
+// game draws, kept across scene loads, built from plain coloured rectangles, text and buttons in
+// 1080x1920 layout units. The text font is the game's, given once by cmd (and the tests).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/Math.h"
+
+namespace Platform {
+
+class SceneObject;
+class Node;
+class Text;
+class Button;
+
+class LocalOverlay {
+public:
+    static constexpr int kSortingOrder = 5000;
+    static constexpr int kLayer = 5;
+
+    // The font every overlay's text uses (an asset path); without one text is not drawn.
+    static void SetFont(std::string assetPath);
+
+    // A full-screen canvas named `name`; with `blocking` a dim layer under it takes every touch.
+    static SceneObject& Canvas(const std::string& name, bool blocking);
+    // A rectangle centred at `at` from its parent's centre (or anchored at `anchor`).
+    static SceneObject& Box(Node& parent, const std::string& name, Vector2 at, Vector2 size,
+                            Color fill, Vector2 anchor = {0.5f, 0.5f});
+    static Text& Label(Node& parent, const std::string& name, const std::string& text,
+                       float fontSize, Color color, Vector2 at, Vector2 size);
+    static Button& TextButton(Node& parent, const std::string& name, const std::string& text,
+                              Color fill, Color textColor, Vector2 at, Vector2 size,
+                              std::function<void()> onClick);
+
+    static constexpr Color kDim{0.1f, 0.08f, 0.14f, 0.55f};
+    static constexpr Color kSheet{1, 1, 1, 1};
+    static constexpr Color kInk{0.13f, 0.13f, 0.16f, 1};
+    static constexpr Color kSoftInk{0.35f, 0.35f, 0.40f, 1};
+    static constexpr Color kAccent{0.10f, 0.45f, 0.85f, 1};
+    static constexpr Color kQuiet{0.90f, 0.92f, 0.96f, 1};
+};
+
+}  // namespace Platform
