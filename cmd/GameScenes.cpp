@@ -21,7 +21,7 @@ namespace CakeDay {
 void RegisterGameScenes() {
     Game::RegisterBootScenes();
     Game::RegisterHomeScene();
-    Game::RegisterIngameScene(Game::BuildIngameToolsAndTutorial);
+    Game::RegisterIngameScene(Game::BuildIngameInterface);
     Game::RegisterGamePopupTemplates();
     Game::RegisterAppPopupTemplates();
     Game::RegisterRateTemplates();

@@ -27,6 +27,7 @@
 #include "tutorial/AgeTabTutorial.h"
 #include "tutorial/ButtonHints.h"
 #include "tutorial/HintAnchor.h"
+#include "tutorial/IngameEffects.h"
 #include "tutorial/ShowHintOnOpen.h"
 #include "tutorial/TabTutorials.h"
 #include "tutorial/TutorialTopping.h"
@@ -188,8 +189,9 @@ void BuildIngameTutorial(Node* canvasRoot) {
     });
 }
 
-void BuildIngameToolsAndTutorial(Node* canvasRoot) {
+void BuildIngameInterface(Node* canvasRoot) {
     BuildIngameToolsUI(canvasRoot);
+    BuildIngameScreenEffects(canvasRoot);
     BuildIngameTutorial(canvasRoot);
 }
 

@@ -21,7 +21,7 @@ inline constexpr Platform::Vector2 kHandTip{0.263f, 0.757f};
 
 // Builds the hints under `canvasRoot`; the tools must be built there already.
 void BuildIngameTutorial(Platform::Node* canvasRoot);
-// The tools, then the hints: the decoration scene's interface builder.
-void BuildIngameToolsAndTutorial(Platform::Node* canvasRoot);
+// The decoration scene's interface builder: the tools, their screen effects, then the hints.
+void BuildIngameInterface(Platform::Node* canvasRoot);
 
 }  // namespace Game

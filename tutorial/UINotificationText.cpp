@@ -30,7 +30,11 @@ void UINotificationText::Push(const std::string& msg) {
         pool[_poolIndex] = toast;
     }
     UINotificationText* toast = pool[_poolIndex].Get();
-    // Drawn above everything else under the popup root.
+    // Under the present popup root (its layout, not its old place on screen), drawn above
+    // everything else there.
+    if (Platform::SceneObject* root = PFramework::PopupHelper::PopupRoot.Get())
+        if (toast->GetNode().Parent() != &root->GetNode())
+            toast->GetNode().SetParent(&root->GetNode(), false);
     toast->GetNode().SetAsLastSibling();
     toast->GetObject().SetActive(true);
     toast->Show(msg);

@@ -21,7 +21,18 @@ class TutorialFixture : public ToolsFixture {
 protected:
     void SetUp() override {
         ToolsFixture::SetUp();
-        Game::RegisterIngameScene(Game::BuildIngameToolsAndTutorial);
+        Game::RegisterIngameScene(Game::BuildIngameInterface);
+    }
+
+    // The time a panel takes to slide up, with a frame to spare.
+    static constexpr double kSlideTime = 0.25;
+    void LoadIngame() {
+        ToolsFixture::LoadIngame();
+        game.RunFor(kSlideTime);
+    }
+    void TapTab(int index) {
+        ToolsFixture::TapTab(index);
+        game.RunFor(kSlideTime);
     }
 
     template <class T>
