@@ -25,7 +25,7 @@ namespace Look = PopupLook;
 
 constexpr Vector2 kPanelSize{1080, 852};
 constexpr float kStarSize = 160, kStarSpacing = 180;
-constexpr float kStarRowY = 40, kTitleY = 280, kFeedbackY = -120, kSubmitY = -320;
+constexpr float kStarRowY = 40, kTitleY = 280, kFeedbackY = 20, kSubmitY = -320;
 constexpr Platform::Color kDim{0.16f, 0.10f, 0.22f, 0.55f};
 constexpr Platform::Color kGreen{0.36f, 0.74f, 0.47f, 1};
 constexpr Platform::Color kGray{0.86f, 0.84f, 0.89f, 1};

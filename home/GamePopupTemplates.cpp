@@ -69,21 +69,22 @@ ButtonToggleSettings& SettingRow(Node& panel, const char* name, const char* icon
 }
 
 SceneObject& BuildPopupSetting(Node* parent) {
-    SceneObject& root = Look::Panel(kPopupSettingTemplate, parent, {900, 820});
+    // Room under the switches for the privacy-options button, shown where consent applies.
+    SceneObject& root = Look::Panel(kPopupSettingTemplate, parent, {900, 980});
     auto& popup = root.AddComponent<PopupSetting>();
     Node& node = root.GetNode();
-    Look::Label(node, "Title", "Settings", 84, Look::kInk, {0, 300}, {600, 120});
-    Look::IconButton(node, "Close", "art/ui/icon_close.png", Look::kLavender, {360, 320}, 130)
+    Look::Label(node, "Title", "Settings", 84, Look::kInk, {0, 380}, {600, 120});
+    Look::IconButton(node, "Close", "art/ui/icon_close.png", Look::kLavender, {360, 400}, 130)
         .onClick.Connect([&popup] { popup.Close(); });
-    SettingRow(node, "Sound", "art/ui/icon_sound.png", 130, ButtonToggleSettings::Type::Sound)
+    SettingRow(node, "Sound", "art/ui/icon_sound.png", 210, ButtonToggleSettings::Type::Sound)
         .onChange.Connect([&popup](bool v) { popup.OnClickSound(v); });
-    SettingRow(node, "Music", "art/ui/icon_music.png", -40, ButtonToggleSettings::Type::Music)
+    SettingRow(node, "Music", "art/ui/icon_music.png", 40, ButtonToggleSettings::Type::Music)
         .onChange.Connect([&popup](bool v) { popup.OnClickMusic(v); });
-    SettingRow(node, "Vibration", "art/ui/icon_vibration.png", -210,
+    SettingRow(node, "Vibration", "art/ui/icon_vibration.png", -130,
                ButtonToggleSettings::Type::Vibration)
         .onChange.Connect([&popup](bool v) { popup.OnClickVibarte(v); });
     Platform::Button& privacy = Look::PillButton(node, "Privacy", "Privacy options",
-                                                 Look::kLavender, Look::kInk, {0, -330}, 560);
+                                                 Look::kLavender, Look::kInk, {0, -340}, 560);
     privacy.onClick.Connect([&popup] { popup.ShowPrivacyOptionsForm(); });
     popup._privacyButton = &privacy;
     return root;

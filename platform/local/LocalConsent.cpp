@@ -115,9 +115,9 @@ void LocalConsent::ShowForm(ConsentDone dismissed) {
     _dismissed = std::move(dismissed);
     using O = LocalOverlay;
     SceneObject& canvas = O::Canvas(kFormName, true);
-    Node& sheet = O::Box(canvas.GetNode(), "Sheet", {0, 0}, {960, 900}, O::kSheet).GetNode();
+    Node& sheet = O::Card(canvas.GetNode(), "Sheet", {0, 0}, {960, 900});
     O::Label(sheet, "Title", kTitle, 72, O::kInk, {0, 330}, {880, 100});
-    O::Label(sheet, "Body", kBody, 40, O::kSoftInk, {0, 90}, {900, 300});
+    O::Label(sheet, "Body", kBody, 36, O::kSoftInk, {0, 90}, {880, 300});
     O::TextButton(sheet, kAgreeButton, "Consent", O::kAccent, {1, 1, 1, 1}, {0, -170}, {800, 150},
                   [this] { Answered(EAnswer::Granted); });
     O::TextButton(sheet, kDeclineButton, "Do not consent", O::kQuiet, O::kAccent, {0, -350},

@@ -158,8 +158,7 @@ void LocalNotifications::ShowBanner(const Pending& due) {
     if (SceneObject* old = _banner.Get()) SceneObject::Destroy(old);
     using O = LocalOverlay;
     SceneObject& canvas = O::Canvas(kBannerName, false);
-    Node& card =
-        O::Box(canvas.GetNode(), "Card", {0, -130}, {1000, 200}, O::kSheet, {0.5f, 1}).GetNode();
+    Node& card = O::Card(canvas.GetNode(), "Card", {0, -130}, {1000, 200}, {0.5f, 1});
     O::Label(card, "Title", due.title, 48, O::kInk, {0, 40}, {940, 70});
     O::Label(card, "Text", due.text, 38, O::kSoftInk, {0, -40}, {940, 60});
     _banner = &canvas;

@@ -58,6 +58,13 @@ SceneObject& LocalOverlay::Box(Node& parent, const std::string& name, Vector2 at
     return box;
 }
 
+Node& LocalOverlay::Card(Node& parent, const std::string& name, Vector2 at, Vector2 size,
+                         Vector2 anchor) {
+    Vector2 edged{size.x + 2 * kEdgeWidth, size.y + 2 * kEdgeWidth};
+    SceneObject& edge = Box(parent, name + "Edge", at, edged, kEdge, anchor);
+    return Box(edge.GetNode(), name, {0, 0}, size, kSheet).GetNode();
+}
+
 Text& LocalOverlay::Label(Node& parent, const std::string& name, const std::string& text,
                           float fontSize, Color color, Vector2 at, Vector2 size) {
     SceneObject& object = SceneObject::CreateUI(name, &parent);

@@ -29,6 +29,9 @@ public:
     // A rectangle centred at `at` from its parent's centre (or anchored at `anchor`).
     static SceneObject& Box(Node& parent, const std::string& name, Vector2 at, Vector2 size,
                             Color fill, Vector2 anchor = {0.5f, 0.5f});
+    // A white sheet with a thin grey edge, so it reads over white screens too; returns the sheet.
+    static Node& Card(Node& parent, const std::string& name, Vector2 at, Vector2 size,
+                      Vector2 anchor = {0.5f, 0.5f});
     static Text& Label(Node& parent, const std::string& name, const std::string& text,
                        float fontSize, Color color, Vector2 at, Vector2 size);
     static Button& TextButton(Node& parent, const std::string& name, const std::string& text,
@@ -41,6 +44,8 @@ public:
     static constexpr Color kSoftInk{0.35f, 0.35f, 0.40f, 1};
     static constexpr Color kAccent{0.10f, 0.45f, 0.85f, 1};
     static constexpr Color kQuiet{0.90f, 0.92f, 0.96f, 1};
+    static constexpr Color kEdge{0.55f, 0.55f, 0.62f, 1};
+    static constexpr float kEdgeWidth = 4;
 };
 
 }  // namespace Platform

@@ -62,8 +62,7 @@ void LocalStoreReview::ShowSheet() {
     if (_sheet || !Engine::TryCurrent()) return;
     using O = LocalOverlay;
     SceneObject& canvas = O::Canvas(kSheetName, false);
-    Node& sheet =
-        O::Box(canvas.GetNode(), "Sheet", {0, 230}, {1000, 300}, O::kSheet, {0.5f, 0}).GetNode();
+    Node& sheet = O::Card(canvas.GetNode(), "Sheet", {0, 230}, {1000, 300}, {0.5f, 0});
     O::Label(sheet, "Title", "Store review", 56, O::kInk, {0, 60}, {940, 80});
     O::Label(sheet, "Body", "Thanks for rating Cake Day", 44, O::kSoftInk, {0, -40}, {940, 70});
     _sheet = &canvas;
