@@ -16,6 +16,7 @@
 #include "platform/local/LocalStoreReview.h"
 #include "platform/local/LocalUrlOpener.h"
 #include "tests/support/FakeAds.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/tools/ToolsFixture.h"
 
 namespace Testing {
@@ -163,6 +164,27 @@ TEST_F(RateTest, TheBackdropClosesThePanelOnlyOnceItIsFullyShown) {
     game.RunFor(0.5);
     EXPECT_EQ(Popup(), nullptr);
     EXPECT_EQ(TestGame::StoreReview().Launches(), 0);
+}
+
+TEST_F(RateTest, VeskRatePlacesAShownPanelFromItsTemplateAndRefusesAnotherTemplate) {
+    auto& object = Platform::SceneObject::Create("VeskRate");
+    auto& vesk = object.AddComponent<Game::VeskRate>();
+    vesk.canvasTrans = &game.Find("CanvasPopup")->GetNode();
+    vesk.rateTemplate = Game::kRatePanelTemplate;
+    RateManager* panel = vesk.CallRatePopup();
+    ASSERT_NE(panel, nullptr);
+    game.RunFor(0.3);
+    EXPECT_EQ(panel->container->AnchoredPosition().y, 0.0f);
+    EXPECT_TRUE(panel->canvas->ActiveSelf());
+    panel->HidePopup();
+    game.RunFor(0.3);
+    EXPECT_FALSE(panel->canvas->ActiveSelf());  // hidden, not destroyed
+
+    vesk.rateTemplate = "NoSuchPanel";
+    LogRecorder log;
+    log.Record();
+    EXPECT_EQ(vesk.CallRatePopup(), nullptr);
+    EXPECT_TRUE(log.Contains("has no rating panel"));
 }
 
 }  // namespace
