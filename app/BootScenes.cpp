@@ -104,8 +104,12 @@ void BuildLoading(ELoaderKind kind) {
 
 // ---- The birth-year screen.
 
-constexpr Vector2 kPanelSize{940, 720};
-constexpr Vector2 kPanelAt{0, 320};
+// The upper part of the screen stays free for the MREC shown there (300×250 density-independent
+// units, 100 pixels below the top).
+constexpr Vector2 kPanelSize{940, 640};
+constexpr Vector2 kPanelAt{0, -130};
+constexpr Vector2 kOkAt{0, -580};
+constexpr Vector2 kDontShareAt{0, -750};
 constexpr float kYearFont = 92, kSideYearFont = 60;
 constexpr float kYearSpacing = 290;
 constexpr Vector2 kStepSize{150, 150};
@@ -136,11 +140,11 @@ void BuildAge() {
                "", [agePtr] { agePtr->AdjustAge(-1); });
     Ui::Button("Next", p, {0.5f, 0.5f}, {170, -170}, kStepSize, kMint, "art/ui/icon_plus.png", "",
                [agePtr] { agePtr->AdjustAge(1); });
-    SceneObject& ok = Ui::Button("OK", &canvas.GetNode(), {0.5f, 0.5f}, {0, -330}, kWideButton,
-                                 kMint, "", "OK", [agePtr] { agePtr->Ok(); });
+    SceneObject& ok = Ui::Button("OK", &canvas.GetNode(), {0.5f, 0.5f}, kOkAt, kWideButton, kMint,
+                                 "", "OK", [agePtr] { agePtr->Ok(); });
     SceneObject& dontShare =
-        Ui::Button("DontShare", &canvas.GetNode(), {0.5f, 0.5f}, {0, -500}, kWideButton, kSoft, "",
-                   "Don't share", [agePtr] { agePtr->DontShare(); });
+        Ui::Button("DontShare", &canvas.GetNode(), {0.5f, 0.5f}, kDontShareAt, kWideButton, kSoft,
+                   "", "Don't share", [agePtr] { agePtr->DontShare(); });
     ok.SetActive(false);
     dontShare.SetActive(false);
     age.gOK = &ok;

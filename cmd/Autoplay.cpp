@@ -25,6 +25,7 @@
 #include "platform/engine/screen/Camera.h"
 #include "platform/engine/screen/Canvas.h"
 #include "platform/engine/ui/ScrollList.h"
+#include "platform/local/LocalAdScreen.h"
 #include "scene/AgeManager.h"
 #include "scene/CapturedCakes.h"
 #include "scene/GLight.h"
@@ -122,7 +123,17 @@ void Autoplay::Release(Vector2 screen) {
     Platform::InputSystem::PointerUp(screen);
 }
 
+Platform::Routine Autoplay::WaitForAds() {
+    // A full-screen test ad takes every touch until it closes (itself, in an unattended run).
+    double until = Platform::Time::UnscaledTime() + 30;
+    while (Platform::LocalAdScreen::FullScreenShowing() && Platform::Time::UnscaledTime() < until)
+        co_await Platform::NextFrame();
+    // Its close reaches the game a frame later.
+    co_await Platform::NextFrame();
+}
+
 Platform::Routine Autoplay::TapAt(Vector2 screen) {
+    co_await WaitForAds();
     Press(screen);
     co_await Platform::NextFrame();
     Release(screen);
@@ -130,6 +141,7 @@ Platform::Routine Autoplay::TapAt(Vector2 screen) {
 }
 
 Platform::Routine Autoplay::DragAlong(Vector2 from, Vector2 to, int frames) {
+    co_await WaitForAds();
     Press(from);
     co_await Platform::NextFrame();
     for (int i = 1; i <= frames; ++i) {

@@ -37,6 +37,8 @@ protected:
 private:
     Platform::Routine Play();
     Platform::Routine Boot();
+    // Waits while a full-screen ad covers the screen (30 s at most).
+    Platform::Routine WaitForAds();
     Platform::Routine TapAt(Platform::Vector2 screen);
     Platform::Routine DragAlong(Platform::Vector2 from, Platform::Vector2 to, int frames);
     void Press(Platform::Vector2 screen);

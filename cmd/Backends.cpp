@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "platform/Ads.h"
 #include "platform/Analytics.h"
 #include "platform/Attribution.h"
 #include "platform/Audio.h"
@@ -24,6 +25,7 @@
 #include "platform/engine/Log.h"
 #include "platform/local/FolderGallery.h"
 #include "platform/local/FolderImagePicker.h"
+#include "platform/local/LocalAdScreen.h"
 #include "platform/local/LocalAnalytics.h"
 #include "platform/local/LocalAttribution.h"
 #include "platform/local/LocalAudio.h"
@@ -31,6 +33,8 @@
 #include "platform/local/LocalNotifications.h"
 #include "platform/local/LocalOverlay.h"
 #include "platform/local/LocalReachability.h"
+#include "platform/local/LocalDirectAds.h"
+#include "platform/local/LocalMediationAds.h"
 #include "platform/local/LocalRemoteConfig.h"
 #include "platform/local/LocalShare.h"
 #include "platform/local/LocalStoreReview.h"
@@ -56,6 +60,19 @@ Platform::ImagePickerLook PickerLook() {
     look.card = "art/ui/panel.png";
     look.button = "art/ui/button.png";
     return look;
+}
+
+// The local test ad networks, both with the flags' fill rate and closing.
+void InstallAdNetworks(const Options& options, float defaultCloseSeconds) {
+    Platform::LocalAdOptions ads;
+    ads.fillRate = static_cast<float>(options.adFill);
+    ads.autoCloseSeconds = static_cast<float>(options.adCloseSeconds.value_or(defaultCloseSeconds));
+    auto mediation = std::make_unique<Platform::LocalMediationAds>();
+    mediation->SetOptions(ads);
+    Platform::MediationAds::Install(std::move(mediation));
+    auto direct = std::make_unique<Platform::LocalDirectAds>();
+    direct->SetOptions(ads);
+    Platform::DirectAds::Install(std::move(direct));
 }
 
 // What a window and a headless run have alike: local stand-ins for the remote services and the
@@ -110,6 +127,7 @@ void InstallWindowBackends(const Options& options) {
         Platform::LocalStoreReview::Options{.showSheet = true}));
     Platform::Notifications::Install(std::make_unique<Platform::LocalNotifications>(
         Platform::LocalNotifications::Options{.showBanner = true}));
+    InstallAdNetworks(options, 0);
 }
 
 void InstallHeadlessBackends(const Options& options, bool hasDisplay) {
@@ -133,9 +151,14 @@ void InstallHeadlessBackends(const Options& options, bool hasDisplay) {
         std::make_unique<Platform::LocalConsent>(Platform::LocalConsent::Options{.inEea = false}));
     Platform::StoreReview::Install(std::make_unique<Platform::LocalStoreReview>());
     Platform::Notifications::Install(std::make_unique<Platform::LocalNotifications>());
+    // Nobody taps an unattended run's ads away.
+    InstallAdNetworks(options, 2);
 }
 
 void UninstallBackends() {
+    Platform::DirectAds::Install(nullptr);
+    Platform::MediationAds::Install(nullptr);
+    Platform::LocalAdScreen::Reset();
     Platform::Notifications::Install(nullptr);
     Platform::StoreReview::Install(nullptr);
     Platform::Consent::Install(nullptr);

@@ -1,6 +1,7 @@
 // The scene list, by build index: the game's scenes, then development scenes from 90 on.
 #include "cmd/GameScenes.h"
 
+#include "ads/AdsManagers.h"
 #include "analytics/ServiceManagers.h"
 #include "app/AppPopupTemplates.h"
 #include "app/BootScenes.h"
@@ -41,6 +42,7 @@ void InstallStartupHooks() {
     Game::ScreenFitting::Install();
     PFramework::SceneTransitionHelper::InstallStartupHook();
     Game::ServiceManagers::InstallStartupHook();
+    Game::AdsManagers::InstallStartupHook();
 }
 
 }  // namespace CakeDay

@@ -56,6 +56,9 @@ std::string Usage() {
            "  --skip-tutorial       mark every first-run tutorial step done (all tool tabs show)\n"
            "  --offline             the device reports no internet connection\n"
            "  --mic-file WAV        hear this recording instead of the microphone\n"
+           "  --ad-fill RATE        share of test ad loads that fill, 0-1 (default 1; 0: no ads)\n"
+           "  --ad-close S          full-screen test ads close themselves after S seconds, 0-600\n"
+           "                        (default: only by their X; headless 2)\n"
            "  --startup-marks       print when the first frame and the loading bar are drawn\n"
            "  --autoplay            play a scripted session and print the finished picture's "
            "path\n"
@@ -149,6 +152,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                         " to " + std::to_string(kMaxWindowSide) + ", not '" + v + "'";
                 return std::nullopt;
             }
+        } else if (a == "--ad-fill") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, 0, 1, o.adFill)) {
+                error = "--ad-fill needs a share from 0 to 1, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--ad-close") {
+            double s = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, 0, 600, s)) {
+                error = "--ad-close needs seconds from 0 to 600, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.adCloseSeconds = s;
         } else if (a == "--dpi") {
             double d = 0;
             if (!value(v)) return std::nullopt;

@@ -32,6 +32,11 @@ struct Options {
     // Print "startup: <mark>" lines (first drawn frame, loading bar shown) to stdout, drawing
     // every frame even headless; for the start-up benchmark.
     bool startupMarks = false;
+    // The local test ad networks: the share of ad loads that fill (0: no ads at all), and the
+    // seconds after which a full-screen test ad closes itself (0: only its close button; an
+    // unattended run without a window closes them after 2 s unless told otherwise).
+    double adFill = 1;
+    std::optional<double> adCloseSeconds;
 };
 
 // The ranges flags accept: every number must be finite and within them.

@@ -36,6 +36,7 @@
 #include "platform/engine/ui/FrameServices.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/local/FolderGallery.h"
+#include "platform/local/LocalAdScreen.h"
 #include "platform/local/LocalAnalytics.h"
 #include "platform/local/LocalAttribution.h"
 #include "platform/local/LocalAudio.h"
@@ -44,6 +45,8 @@
 #include "platform/local/LocalNotifications.h"
 #include "platform/local/LocalOverlay.h"
 #include "platform/local/LocalReachability.h"
+#include "platform/local/LocalDirectAds.h"
+#include "platform/local/LocalMediationAds.h"
 #include "platform/local/LocalRemoteConfig.h"
 #include "platform/local/LocalShare.h"
 #include "platform/local/LocalStoreReview.h"
@@ -88,9 +91,14 @@ void InstallLocalBackends(const std::string& dataDir) {
     Platform::StoreReview::Install(std::make_unique<Platform::LocalStoreReview>());
     Platform::Notifications::Install(std::make_unique<Platform::LocalNotifications>());
     Platform::LocalOverlay::SetFont("fonts/Quicksand-Bold.ttf");
+    Platform::MediationAds::Install(std::make_unique<Platform::LocalMediationAds>());
+    Platform::DirectAds::Install(std::make_unique<Platform::LocalDirectAds>());
 }
 
 void UninstallBackends() {
+    Platform::DirectAds::Install(nullptr);
+    Platform::MediationAds::Install(nullptr);
+    Platform::LocalAdScreen::Reset();
     Platform::Notifications::Install(nullptr);
     Platform::StoreReview::Install(nullptr);
     Platform::Consent::Install(nullptr);
@@ -121,6 +129,12 @@ Platform::LocalAttribution& TestGame::Attribution() {
 }
 Platform::LocalVibration& TestGame::Vibration() {
     return InstalledLocal<Platform::LocalVibration, Platform::Vibration>("vibration");
+}
+Platform::LocalMediationAds& TestGame::MediationAds() {
+    return InstalledLocal<Platform::LocalMediationAds, Platform::MediationAds>("mediation ads");
+}
+Platform::LocalDirectAds& TestGame::DirectAds() {
+    return InstalledLocal<Platform::LocalDirectAds, Platform::DirectAds>("direct ads");
 }
 Platform::LocalAudio& TestGame::Audio() {
     return InstalledLocal<Platform::LocalAudio, Platform::Audio>("audio");

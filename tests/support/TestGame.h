@@ -2,8 +2,8 @@
 // 1/60 s frames stepped as fast as the machine allows, and the deterministic local backends
 // installed for analytics, remote config, attribution, vibration, audio (the silent tracker),
 // share (recorded), the gallery (a folder), the picture loader (decoding inside the call), the
-// photo picker (scripted answers), reachability (online), consent, store review and
-// notifications.
+// photo picker (scripted answers), reachability (online), consent, store review,
+// notifications and the two test ad networks.
 // Tests reach those backends through the accessors to set them up and read what they recorded.
 #pragma once
 
@@ -22,6 +22,8 @@ class LocalConsent;
 class LocalNotifications;
 class LocalReachability;
 class LocalStoreReview;
+class LocalDirectAds;
+class LocalMediationAds;
 class LocalRemoteConfig;
 class LocalVibration;
 }  // namespace Platform
@@ -96,6 +98,8 @@ public:
     static Platform::LocalConsent& Consent();
     static Platform::LocalStoreReview& StoreReview();
     static Platform::LocalNotifications& Notifications();
+    static Platform::LocalMediationAds& MediationAds();
+    static Platform::LocalDirectAds& DirectAds();
 
 private:
     std::string _dataDir;

@@ -1,0 +1,108 @@
+// The ad managers' persistent object and the app-open cover's screen.
+#include "ads/AdsManagers.h"
+
+#include "ads/AdsCanvas.h"
+#include "ads/GGCollabBanner.h"
+#include "ads/MAX_Manager.h"
+#include "analytics/AppSettings.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/RectNode.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/screen/Canvas.h"
+#include "platform/engine/screen/Image.h"
+#include "platform/engine/screen/Text.h"
+
+namespace Game {
+
+namespace {
+
+constexpr int kUILayer = 5;
+constexpr const char* kSection = "ads";
+
+Platform::SceneObject& Rect(const std::string& name, Platform::Node* parent,
+                            Platform::Vector2 anchorMin, Platform::Vector2 anchorMax,
+                            Platform::Vector2 at, Platform::Vector2 size) {
+    Platform::SceneObject& object = Platform::SceneObject::CreateUI(name, parent);
+    object.SetLayer(kUILayer);
+    Platform::RectNode& rect = *object.GetRectNode();
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetAnchoredPosition(at);
+    rect.SetSizeDelta(size);
+    return object;
+}
+
+// The cover: a soft full-screen veil with a rounded bar that fills while the ad comes.
+AdsCanvas& BuildCover(Platform::SceneObject& owner) {
+    Platform::SceneObject& root = Platform::SceneObject::CreateUI("AdsCanvas", &owner.GetNode());
+    root.SetLayer(kUILayer);
+    auto& canvas = root.AddComponent<Platform::Canvas>();
+    canvas.SetSortingOrder(AdsManagers::kCoverSortingOrder);
+    auto& scaler = root.AddComponent<Platform::CanvasScaler>();
+    scaler.SetReferenceResolution({1080, 1920});
+    scaler.SetMatchWidthOrHeight(0.5f);
+    Platform::SceneObject& veil = Rect("Veil", &root.GetNode(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto& backdrop = veil.AddComponent<Platform::Image>();
+    backdrop.SetColor({0.99f, 0.93f, 0.96f, 1});
+    Platform::SceneObject& label =
+        Rect("Text", &root.GetNode(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {900, 120});
+    auto& text = label.AddComponent<Platform::Text>();
+    text.SetFont("fonts/Quicksand-Bold.ttf");
+    text.SetFontSize(64);
+    text.SetAlignment(Platform::ETextAnchor::MiddleCenter);
+    text.SetColor({0.36f, 0.27f, 0.45f, 1});
+    text.SetString("Welcome back!");
+    text.SetRaycastTarget(false);
+    Platform::SceneObject& track =
+        Rect("Track", &root.GetNode(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -60}, {760, 56});
+    auto& trackImage = track.AddComponent<Platform::Image>();
+    trackImage.SetSprite("art/ui/button.png");
+    trackImage.SetType(Platform::EImageType::Sliced);
+    trackImage.SetColor({1, 1, 1, 1});
+    Platform::SceneObject& fill =
+        Rect("Fill", &track.GetNode(), {0, 0}, {1, 1}, {0, 0}, {-16, -16});
+    auto& fillImage = fill.AddComponent<Platform::Image>();
+    fillImage.SetSprite("art/ui/button.png");
+    fillImage.SetType(Platform::EImageType::Filled);
+    fillImage.SetFillMethod(Platform::EFillMethod::Horizontal);
+    fillImage.SetColor({1.0f, 0.55f, 0.7f, 1});
+    auto& cover = owner.AddComponent<AdsCanvas>();
+    cover.canvas = &canvas;
+    cover.imgRect = &fillImage;
+    return cover;
+}
+
+}  // namespace
+
+void AdsManagers::InstallStartupHook() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    Platform::Engine::AddStartupHook(&AdsManagers::Setup);
+}
+
+void AdsManagers::Setup() {
+    Platform::World& world = Platform::Engine::Current().GetWorld();
+    if (world.FindObjectOfType<AdsManager>(true)) return;
+    Platform::SceneObject& object = Platform::SceneObject::Create(ObjectName);
+    world.DontDestroyOnLoad(object);
+    world.BeginBatch();
+    auto& banner = object.AddComponent<GGCollabBanner>();
+    banner.bannerID = AppSettings::Text(kSection, "collapAdId");
+    AdsCanvas& cover = BuildCover(object);
+    auto& manager = object.AddComponent<MAX_Manager>();
+    manager.collabBanner = &banner;
+    manager.adsCanvas = &cover;
+    manager.maxSdkKey = AppSettings::Text(kSection, "sdkKey");
+    manager.bannerID = AppSettings::Text(kSection, "bannerAdId");
+    manager.interID = AppSettings::Text(kSection, "interAdId");
+    manager.rewardedID = AppSettings::Text(kSection, "rewardAdId");
+    manager.aoaID = AppSettings::Text(kSection, "openAdId");
+    manager.mrecID = AppSettings::Text(kSection, "mrecAdId");
+    manager.nativeID = AppSettings::Text(kSection, "nativeAdId");
+    manager.imageInterID = AppSettings::Text(kSection, "imageInterAdId");
+    manager.isTestReward = AppSettings::Flag(kSection, "testReward", false);
+    world.EndBatch();
+}
+
+}  // namespace Game

@@ -1,0 +1,35 @@
+// Fill decisions and the load record of the local test networks.
+#include "platform/local/LocalAdNetwork.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Time.h"
+
+namespace Platform {
+
+int LocalAdNetwork::LoadCount(EAdFormat format) const {
+    return static_cast<int>(
+        std::count_if(_loads.begin(), _loads.end(),
+                      [format](const LocalAdLoad& l) { return l.format == format; }));
+}
+
+int LocalAdNetwork::ImpressionCount(EAdFormat format) const {
+    auto it = _impressions.find(format);
+    return it == _impressions.end() ? 0 : it->second;
+}
+
+bool LocalAdNetwork::NextLoadFills(EAdFormat format, const std::string& adUnitId) {
+    _loads.push_back({format, adUnitId, Time::UnscaledTime()});
+    auto rate = _options.formatFillRate.find(format);
+    double fill =
+        std::clamp(static_cast<double>(rate != _options.formatFillRate.end() ? rate->second
+                                                                             : _options.fillRate),
+                   0.0, 1.0);
+    // The n-th load fills when it carries the running count of fills past a whole number, so
+    // fills are spread evenly and a run replays exactly.
+    int n = _attempts[format]++;
+    return std::ceil((n + 1) * fill - 1e-9) > std::ceil(n * fill - 1e-9);
+}
+
+}  // namespace Platform
