@@ -31,9 +31,13 @@ namespace {
 using Platform::SceneObject;
 using Platform::Vector2;
 
-// The title pulses up to 1.2 times this size, so it stays inside the screen's width.
+// The title pulses up to 1.2 times this size, so it stays inside the screen's width. The words
+// stay between the ribbon's two hearts (at 0.175 and 0.825 of its width).
 constexpr Vector2 kTitleAt{0, -170};
-constexpr Vector2 kTitleSize{800, 176};
+constexpr Vector2 kTitleSize{880, 194};
+constexpr Vector2 kTitleTextAt{0, 13};
+constexpr Vector2 kTitleTextSize{520, 120};
+constexpr float kTitleFontSize = 52;
 constexpr int kColumns = 3;
 constexpr Vector2 kCardSize{320, 340};
 constexpr Vector2 kCardSpacing{340, 370};
@@ -56,8 +60,8 @@ void BuildCamera() {
 SceneObject& BuildTitle(Platform::Node* canvas) {
     SceneObject& title = Ui::Rect("TextChooseCake", canvas, {0.5f, 1}, kTitleAt, kTitleSize);
     Ui::Picture(title, "art/ui/title_ribbon.png");
-    Ui::Label(Ui::Rect("Text", &title.GetNode(), {0.5f, 0.5f}, {0, 12}, {560, 110}),
-              "Choose your cake!", 58, Ui::kInk);
+    Ui::Label(Ui::Rect("Text", &title.GetNode(), {0.5f, 0.5f}, kTitleTextAt, kTitleTextSize),
+              "Choose your cake!", kTitleFontSize, Ui::kInk);
     return title;
 }
 

@@ -17,8 +17,10 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/screen/Screen.h"
+#include "platform/engine/screen/Text.h"
 #include "platform/local/LocalAnalytics.h"
 #include "scene/PAudioManager.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestGame.h"
 
 namespace Testing {
@@ -132,6 +134,25 @@ TEST_F(HomeTest, TheScreenRevealsItselfOnlyOnceTheCoverHasCovered) {
     EXPECT_FALSE(cover->IsOverrideScreen());  // the reveal opened it
     game.RunFor(0.5);
     EXPECT_GT(game.Find("TextChooseCake")->GetNode().LocalScale().x, 1.05f);  // the title pulses
+}
+
+// The title's words fit between the two hearts of its ribbon (at 0.175 and 0.825 of its width,
+// each about 0.02 of it across), whatever the pulse's scale, since both scale together.
+TEST_F(HomeTest, TheTitleWordsStayBetweenTheRibbonsHearts) {
+    auto display = Testing::OpenOffscreenDisplay();
+    if (!display) GTEST_SKIP() << "no offscreen display";
+    Open();
+    Platform::SceneObject* title = game.Find("TextChooseCake");
+    ASSERT_NE(title, nullptr);
+    auto* text = title->GetNode().Find("Text")->Object().GetComponent<Platform::Text>();
+    ASSERT_NE(text, nullptr);
+    float ribbon = title->GetRectNode()->Size().x;
+    Platform::Rect words = text->Bounds();
+    ASSERT_GT(words.width, 0.0f) << "the words were laid out";
+    float offset = text->GetObject().GetRectNode()->AnchoredPosition().x;
+    float innerHeart = ribbon * (0.325f - 0.02f);
+    EXPECT_LT(offset + words.x + words.width, innerHeart);
+    EXPECT_GT(offset + words.x, -innerHeart);
 }
 
 }  // namespace
