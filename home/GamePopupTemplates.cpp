@@ -109,6 +109,9 @@ SceneObject& BuildPopupInput(Node* parent) {
     if (auto* image = card.GetComponent<Platform::Image>()) {
         image->SetType(Platform::EImageType::Sliced);
         image->SetPixelsPerUnitMultiplier(2.5f);
+        // The card is the field: a tap on it gives the field the keyboard (again, after a colour
+        // was picked), instead of landing on the panel behind and taking the keyboard away.
+        image->SetRaycastTarget(true);
     }
     popup.textMesh =
         &Look::Label(card.GetNode(), "Preview", "", 64, {1, 1, 1, 1}, {0, 0}, {840, 150});

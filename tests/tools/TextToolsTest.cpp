@@ -280,6 +280,30 @@ TEST_F(TextToolsTest, ThePopupTypesAColouredFreeTextAndDiscardAsksFirst) {
     EXPECT_EQ(Manager().ListToppingOnScene().size(), 1u) << "a discarded text places nothing";
 }
 
+// As a player types in the popup: a tap on the field keeps (or gives back) the keyboard; a tap on
+// a colour takes it away, and the next tap on the field brings it back for more letters.
+TEST_F(TextToolsTest, TappingThePopupsFieldGivesItTheKeyboard) {
+    Platform::SceneObject* opener = game.Find("OpenPopupInput");
+    ASSERT_NE(opener, nullptr);
+    TapObject(*opener);
+    game.Step(2);
+    auto* popup = FindComponent<Game::PopupInput>();
+    ASSERT_NE(popup, nullptr);
+    game.RunFor(0.6);
+    Platform::SceneObject& field = popup->inputField->GetObject();
+    TapObject(field);
+    game.Step();
+    EXPECT_TRUE(popup->inputField->IsFocused()) << "a tap on the field keeps the keyboard";
+    Type("Mi");
+    TapObject(popup->igColorItemUIs[2]->GetObject());
+    game.Step();
+    TapObject(field);
+    game.Step();
+    EXPECT_TRUE(popup->inputField->IsFocused()) << "the field takes the keyboard back";
+    Type("a");
+    EXPECT_EQ(popup->textMesh->String(), "Mia");
+}
+
 TEST_F(TextToolsTest, TheFinishGreetingRocksOnlyInFinish) {
     Platform::SceneObject* holder = game.Find(Game::kHappyBirthdayName);
     ASSERT_NE(holder, nullptr);
