@@ -32,8 +32,9 @@ constexpr Vector2 kCollectionPanel{1000, 1760};
 constexpr Vector2 kListSize{940, 1480};
 constexpr Vector2 kListAt{0, -90};
 constexpr Vector2 kCardSize{450, 395};
-constexpr Vector2 kPictureSize{400, 250};
-constexpr float kCellButton = 110;
+constexpr Vector2 kPictureSize{400, 236};
+constexpr Vector2 kPictureAt{0, 62};
+constexpr float kCellButton = 120;  // the smallest touch target; the picture stands above them
 constexpr Platform::Color kSky{0.65f, 0.85f, 1.0f, 1};
 constexpr Platform::Color kMint{0.66f, 0.9f, 0.81f, 1};
 constexpr Platform::Color kPinkSoft{1.0f, 0.72f, 0.81f, 1};
@@ -54,7 +55,7 @@ CollectionRowCellView& BuildCell(Node* row, const std::string& name, float x) {
     SceneObject& container = Ui::Fill("Container", &anchor.GetNode());
     Ui::Picture(container, "art/ui/card.png").SetType(Platform::EImageType::Sliced);
     cell.container = &container.GetNode();
-    SceneObject& picture = UiRect("ImgIcon", &container.GetNode(), {0, 55}, kPictureSize);
+    SceneObject& picture = UiRect("ImgIcon", &container.GetNode(), kPictureAt, kPictureSize);
     auto& image = Ui::Picture(picture, "");
     image.SetPreserveAspect(true);
     cell.imgIcon = &image;

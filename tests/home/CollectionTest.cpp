@@ -178,9 +178,9 @@ TEST_F(CollectionTest, ThumbnailsAreDecodedAtTheCellSizeAndTheSharePopupAtFullSi
     PopupCollection& popup = OpenCollection();
     const auto& sprite = popup._data[0]->Sprite();
     ASSERT_NE(sprite, nullptr);
-    // 400×250 layout units at the 540×960 screen's scale: a 9:16 picture 140 pixels tall.
-    EXPECT_LE(sprite->pixelHeight, 130);
-    EXPECT_GE(sprite->pixelHeight, 120);
+    // 400×236 layout units at the 540×960 screen's scale: a 9:16 picture 118 pixels tall.
+    EXPECT_LE(sprite->pixelHeight, 123);
+    EXPECT_GE(sprite->pixelHeight, 113);
     EXPECT_FLOAT_EQ(sprite->pixelsPerUnit, 16);
     popup.OnShare(0);
     game.Step(3);
@@ -221,6 +221,28 @@ TEST_F(CollectionTest, AMissingFileGivesAnEmptyCellInItsPlace) {
     EXPECT_TRUE(cell->container->Object().ActiveSelf());
     EXPECT_FALSE(cell->imgIcon->Enabled());
     EXPECT_TRUE(view->rowCellViews[0]->imgIcon->Enabled());
+}
+
+// A cell's three buttons are each a touch target of at least 120 units, and the picture stands
+// above them without covering any.
+TEST_F(CollectionTest, TheCellButtonsAreLargeEnoughAndClearOfThePicture) {
+    AddPicture("a");
+    PopupCollection& popup = OpenCollection();
+    auto* view = popup.scroller->ViewForRow(0)->GetComponent<Game::CollectionCellView>();
+    auto* cell = view->rowCellViews[0].Get();
+    Platform::Vector3 picture[4];
+    cell->imgIcon->GetObject().GetRectNode()->GetWorldCorners(picture);
+    for (const char* name : {"Share", "Save", "Delete"}) {
+        SCOPED_TRACE(name);
+        Platform::Node* button = cell->container->Find(name);
+        ASSERT_NE(button, nullptr);
+        Platform::Vector2 size = button->Object().GetRectNode()->Size();
+        EXPECT_GE(size.x, 120.0f);
+        EXPECT_GE(size.y, 120.0f);
+        Platform::Vector3 corners[4];
+        button->Object().GetRectNode()->GetWorldCorners(corners);
+        EXPECT_LE(corners[1].y, picture[0].y) << "the button's top is under the picture";
+    }
 }
 
 TEST_F(CollectionTest, DeletingTheLastPictureOfARowRelaysTheListAndKeepsTheFile) {
