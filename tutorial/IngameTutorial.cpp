@@ -43,7 +43,7 @@ using Platform::SceneObject;
 using Platform::Vector2;
 
 // The drawing gesture's path over the cake, from the middle of the screen.
-const Vector2 kDrawPath[] = {{-60, -80}, {220, 80}, {-180, 200}};
+const Vector2 kDrawPath[] = {{0, -10}, {230, 110}, {-190, 200}};
 
 // A hand under `parent`, its tip at the parent's origin.
 SceneObject& MakeHand(Node* parent) {
