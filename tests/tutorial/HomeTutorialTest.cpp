@@ -3,12 +3,16 @@
 // it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "data/DataMain.h"
 #include "framework/SceneTransitionHelper.h"
 #include "home/GridItems.h"
 #include "home/HomeItem.h"
 #include "home/HomeScene.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/RectNode.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
 #include "platform/engine/screen/Screen.h"
@@ -73,6 +77,32 @@ TEST_F(HomeTutorialTest, AReturningPlayerNeverSeesTheHand) {
     EXPECT_FALSE(HandUp());
     EXPECT_EQ(hint->Running(), nullptr);
 }
+
+}  // namespace
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+// The hand's tip lands inside the first cake's card on screens of several shapes (the hint has
+// its own drawing layer, fitted like the grid's).
+class HomeHandShapeTest : public HomeTutorialTest,
+                          public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(HomeHandShapeTest, TheHandStartsOnTheFirstCake) {
+    Platform::Screen::SetSize(GetParam().first, GetParam().second);
+    Open();
+    game.RunFor(Game::TutorialHome::kShowDelay + 0.05);
+    ASSERT_TRUE(HandUp());
+    Platform::Vector3 c[4];
+    grid->itemList[0]->GetObject().GetRectNode()->GetWorldCorners(c);
+    Platform::Vector3 tip = hint->hand->GetNode().Position();
+    EXPECT_TRUE(tip.x > c[0].x && tip.x < c[2].x && tip.y > c[0].y && tip.y < c[2].y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HomeHandShapeTest,
+                         ::testing::Values(std::pair{1080, 1920}, std::pair{1080, 2400},
+                                           std::pair{1600, 2560}, std::pair{540, 960}));
 
 }  // namespace
 }  // namespace Testing
