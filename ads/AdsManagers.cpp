@@ -2,6 +2,7 @@
 #include "ads/AdsManagers.h"
 
 #include "ads/AdsCanvas.h"
+#include "ads/CollapNativeManager.h"
 #include "ads/GGCollabBanner.h"
 #include "ads/MAX_Manager.h"
 #include "analytics/AppSettings.h"
@@ -102,6 +103,10 @@ void AdsManagers::Setup() {
     manager.nativeID = AppSettings::Text(kSection, "nativeAdId");
     manager.imageInterID = AppSettings::Text(kSection, "imageInterAdId");
     manager.isTestReward = AppSettings::Flag(kSection, "testReward", false);
+    auto& natives = object.AddComponent<CollapNativeManager>();
+    for (size_t i = 0; i < natives.nativeIDs.size(); ++i)
+        natives.nativeIDs[i] =
+            AppSettings::Text(kSection, "collapNativeAdId" + std::to_string(i + 1));
     world.EndBatch();
 }
 

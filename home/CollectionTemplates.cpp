@@ -3,6 +3,9 @@
 // buttons), the share popup shows the picture large above its buttons.
 #include "home/CollectionTemplates.h"
 
+#include "ads/DynamicADFormatHandle.h"
+#include "ads/NativeAdHolder.h"
+#include "ads/PubscaleADSListener.h"
 #include "home/CollectionCellView.h"
 #include "home/PopupCollection.h"
 #include "home/PopupDelete.h"
@@ -29,6 +32,8 @@ using Platform::Vector2;
 namespace Look = PopupLook;
 
 constexpr Vector2 kCollectionPanel{1000, 1760};
+// The collection's native ad placement: every ad row shows the one ad of this placement.
+constexpr const char* kCollectionAdPlacement = "collection";
 constexpr Vector2 kListSize{940, 1480};
 constexpr Vector2 kListAt{0, -90};
 constexpr Vector2 kCardSize{450, 395};
@@ -72,6 +77,35 @@ CollectionRowCellView& BuildCell(Node* row, const std::string& name, float x) {
     return cell;
 }
 
+// The native ad in the ad card: "Loading ad..." until the ad is there, then its picture, headline
+// and call to action, drawn by these views; blocked (back to the loading line) while a popup is
+// open over the collection.
+void BuildNativeSlot(SceneObject& card, Platform::Image& badge) {
+    Node& node = card.GetNode();
+    SceneObject& loading = Ui::Fill("AdLoading", &node);
+    Look::Label(loading.GetNode(), "Text", "Loading ad...", 48, Look::kSoftInk, {0, 0}, {600, 80});
+    SceneObject& ad = Ui::Fill("AdView", &node);
+    auto& views = ad.AddComponent<DynamicADFormatHandle>();
+    SceneObject& frame = UiRect("PictureFrame", &ad.GetNode(), {-215, -20}, {400, 290});
+    views.imgBig =
+        &UiRect("ImgBig", &frame.GetNode(), {0, 0}, {400, 290}).AddComponent<Platform::RawImage>();
+    views.txtHeadline =
+        &Look::Label(ad.GetNode(), "Headline", "", 40, Look::kInk, {225, 70}, {420, 90});
+    Platform::Button& cta = Look::PillButton(ad.GetNode(), "CallToAction", "", Look::kPink,
+                                             {1, 1, 1, 1}, {225, -70}, 340);
+    views.txtCTA = cta.GetObject().GetComponentInChildren<Platform::Text>();
+    views.imgTag = &badge;
+    views.imgChoices =
+        Look::Picture(ad.GetNode(), "AdChoices", "art/ui/circle.png", {420, 160}, {44, 44}, kSky)
+            .GetComponent<Platform::Image>();
+    auto& holder = card.AddComponent<NativeAdHolder>();
+    holder.placement = kCollectionAdPlacement;
+    holder.gLoading = &loading;
+    holder.gAD = &ad;
+    holder.dynamicAD = &views;
+    card.AddComponent<PubscaleADSListener>().nativeAdHolder = &holder;
+}
+
 SceneObject& BuildRow(Node* parent) {
     SceneObject& row = SceneObject::CreateUI(kCollectionRowTemplate, parent);
     row.SetLayer(Ui::kUILayer);
@@ -81,10 +115,12 @@ SceneObject& BuildRow(Node* parent) {
     view.otherContainer = &others.GetNode();
     view.rowCellViews = {&BuildCell(&others.GetNode(), "Cell0", -235),
                          &BuildCell(&others.GetNode(), "Cell1", 235)};
-    // The native ad's place: a wide card with the ad badge (the ad itself is the ad system's).
+    // The native ad's place: a wide card with the ad badge and the slot.
     SceneObject& ads = UiRect("AdsContainer", &row.GetNode(), {0, 0}, {920, kCardSize.y});
     Ui::Picture(ads, "art/ui/card.png").SetType(Platform::EImageType::Sliced);
-    Look::Picture(ads.GetNode(), "Badge", "art/ui/ad_badge.png", {-380, 150}, {96, 48});
+    SceneObject& badge =
+        Look::Picture(ads.GetNode(), "Badge", "art/ui/ad_badge.png", {-380, 150}, {96, 48});
+    BuildNativeSlot(ads, *badge.GetComponent<Platform::Image>());
     ads.SetActive(false);
     view.adsContainer = &ads.GetNode();
     return row;

@@ -183,7 +183,7 @@ public:
     LocalNativeAd(LocalDirectAds& network, const LocalAdOptions& options)
         : _network(&network), _token(network.Token()), _options(options) {}
 
-    std::string Headline() const override { return "Bake along: Cake Day test ad"; }
+    std::string Headline() const override { return "Cake Day test ad"; }
     std::string Body() const override {
         return "A native test ad from the local network, drawn by the game's own views.";
     }

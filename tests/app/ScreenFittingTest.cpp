@@ -6,9 +6,9 @@
 
 #include "app/CameraResolution.h"
 #include "app/CanvasBehaviour.h"
-#include "app/CanvasExtensions.h"
 #include "app/DeviceInfor.h"
 #include "app/ScreenFitting.h"
+#include "framework/CanvasExtensions.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/screen/Camera.h"
@@ -148,7 +148,7 @@ TEST(CanvasExtensions, FitSizeKeepsTheAspectInsideThePaddedParent) {
     };
     for (const auto& c : cases) {
         Platform::Vector2 s =
-            Game::CanvasExtensions::FitSize(c.parent, c.aspect, c.padding, c.rotation);
+            PFramework::CanvasExtensions::FitSize(c.parent, c.aspect, c.padding, c.rotation);
         EXPECT_NEAR(s.x, c.expected.x, 1e-3f) << c.rotation;
         EXPECT_NEAR(s.y, c.expected.y, 1e-3f) << c.rotation;
     }
@@ -174,12 +174,12 @@ TEST(CanvasExtensions, SizeToParentResizesARawImage) {
         orphan = &lone.AddComponent<Platform::RawImage>();
     });
     game.LoadScene(0);
-    Platform::Vector2 s = Game::CanvasExtensions::SizeToParent(*raw, 0.1f);
+    Platform::Vector2 s = PFramework::CanvasExtensions::SizeToParent(*raw, 0.1f);
     EXPECT_NEAR(s.x, 360, 1e-3f);
     EXPECT_NEAR(s.y, 180, 1e-3f);
     EXPECT_NEAR(raw->GetObject().GetRectNode()->Size().x, 360, 1e-3f);
     // No parent rectangle: nothing to fit to.
-    Platform::Vector2 none = Game::CanvasExtensions::SizeToParent(*orphan, 0.1f);
+    Platform::Vector2 none = PFramework::CanvasExtensions::SizeToParent(*orphan, 0.1f);
     EXPECT_EQ(none.x, 0);
 }
 

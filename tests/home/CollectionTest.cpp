@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsManager.h"
+#include "ads/AdsManagers.h"
+#include "ads/NativeAdHolder.h"
 #include "data/DataMain.h"
 #include "framework/PopupBehaviour.h"
 #include "framework/SceneTransitionHelper.h"
@@ -377,6 +380,40 @@ TEST_F(CollectionTest, PicturesOfTheCollectionAndTheSharePopup) {
     popup.OnSave(0);
     game.Step(12);
     KeepPicture(*display, "collection_saved.png");
+}
+
+// The real ad managers on the local networks: the ad row shows the native test ad (picture,
+// headline, call to action) and goes back to its loading line under the share popup.
+TEST_F(CollectionTest, TheAdRowShowsTheNativeAdAndHidesItUnderAPopup) {
+    auto display = OpenOffscreenDisplay();
+    Game::AdsManagers::InstallStartupHook();
+    for (const char* n : {"a", "b", "c"}) AddPicture(n);
+    PopupCollection& popup = OpenCollection();
+    ASSERT_EQ(Rows(popup).front(), "ad");
+    auto* holder = popup.scroller->ViewForRow(0)->GetComponentInChildren<Game::NativeAdHolder>();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_FALSE(holder->gAD->ActiveSelf());  // the SDK is not up yet
+    Game::AdsManager::Instance()->Init();
+    game.RunFor(2);
+    ASSERT_TRUE(holder->NativeAd());
+    EXPECT_TRUE(holder->gAD->ActiveSelf());
+    EXPECT_FALSE(holder->gLoading->ActiveSelf());
+    if (display) {
+        KeepPicture(*display, "collection_native_ad.png");
+        Platform::PixelImage frame;
+        ASSERT_TRUE(display->RenderScreenToPixels(frame));
+        // The ad's picture (sky blue at its top) sits in the card's left half.
+        Rgba p = PixelAt(frame, 163, 740);
+        EXPECT_GT(p.b - p.r, 40);
+    }
+    popup.OnShare(1);
+    game.RunFor(0.6);
+    EXPECT_TRUE(holder->Blocked());
+    EXPECT_FALSE(holder->gAD->ActiveSelf());
+    if (auto* share = TopShare()) share->Close();
+    game.RunFor(1);
+    EXPECT_FALSE(holder->Blocked());
+    EXPECT_TRUE(holder->gAD->ActiveSelf());
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace Platform {
 class RawImage;
 }
 
-namespace Game {
+namespace PFramework {
 
 class CanvasExtensions {
 public:
@@ -22,4 +22,4 @@ public:
                                      float rotationDegrees);
 };
 
-}  // namespace Game
+}  // namespace PFramework

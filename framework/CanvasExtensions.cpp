@@ -1,5 +1,5 @@
 // Aspect-keeping fit of a raw image inside its parent.
-#include "app/CanvasExtensions.h"
+#include "framework/CanvasExtensions.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@
 #include "platform/engine/screen/Image.h"
 #include "platform/engine/screen/Sprite.h"
 
-namespace Game {
+namespace PFramework {
 
 Platform::Vector2 CanvasExtensions::FitSize(Platform::Vector2 parent, float aspect, float padding,
                                             float rotationDegrees) {
@@ -50,4 +50,4 @@ Platform::Vector2 CanvasExtensions::SizeToParent(Platform::RawImage& image, floa
     return rect->Size();
 }
 
-}  // namespace Game
+}  // namespace PFramework
