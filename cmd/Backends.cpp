@@ -122,7 +122,9 @@ void InstallWindowBackends(const Options& options) {
     Platform::Reachability::Install(options.offline
                                         ? std::make_unique<Platform::LocalReachability>(false)
                                         : std::make_unique<Platform::LocalReachability>());
-    Platform::Consent::Install(std::make_unique<Platform::LocalConsent>());
+    // A scripted session has nobody to answer the consent form: it plays as outside the EEA.
+    Platform::Consent::Install(std::make_unique<Platform::LocalConsent>(
+        Platform::LocalConsent::Options{.inEea = !options.autoplay}));
     Platform::StoreReview::Install(std::make_unique<Platform::LocalStoreReview>(
         Platform::LocalStoreReview::Options{.showSheet = true}));
     Platform::Notifications::Install(std::make_unique<Platform::LocalNotifications>(

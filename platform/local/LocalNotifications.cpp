@@ -43,13 +43,23 @@ void LocalNotifications::Load() {
     std::string path = Files::DataPath(kFile);
     auto bytes = FileReader::ReadOrWarn(path, EFileKind::Schedule, "no notification is pending");
     if (!bytes) return;
-    auto json = nlohmann::json::parse(*bytes, nullptr, false);
-    if (!json.is_object() || !json.contains("pending") || !json["pending"].is_array()) {
+    int skipped = 0;
+    if (!ParsePending(*bytes, _pending, skipped)) {
         Log::Warning(std::string("notifications: ") + kFile +
                      " is damaged; no notification is pending");
         return;
     }
-    int skipped = 0;
+    if (skipped > 0)
+        Log::Warning("notifications: " + std::to_string(skipped) + " entries of " + kFile +
+                     " were left out (not a title, a text and a time, too long, or too many)");
+}
+
+bool LocalNotifications::ParsePending(const std::string& bytes, std::vector<Pending>& out,
+                                      int& skipped) {
+    out.clear();
+    skipped = 0;
+    auto json = nlohmann::json::parse(bytes, nullptr, false);
+    if (!json.is_object() || !json.contains("pending") || !json["pending"].is_array()) return false;
     for (const nlohmann::json& entry : json["pending"]) {
         bool usable = entry.is_object() && entry.contains("title") && entry["title"].is_string() &&
                       entry.contains("text") && entry["text"].is_string() &&
@@ -57,24 +67,27 @@ void LocalNotifications::Load() {
         if (usable) {
             Pending p{entry["title"].get<std::string>(), entry["text"].get<std::string>(),
                       entry["fireAt"].get<long long>()};
-            usable = Fits(p.title, p.text) && _pending.size() < kMaxPending;
-            if (usable) _pending.push_back(std::move(p));
+            usable = Fits(p.title, p.text) && out.size() < kMaxPending;
+            if (usable) out.push_back(std::move(p));
         }
         if (!usable) ++skipped;
     }
-    if (skipped > 0)
-        Log::Warning("notifications: " + std::to_string(skipped) + " entries of " + kFile +
-                     " were left out (not a title, a text and a time, too long, or too many)");
-    std::stable_sort(_pending.begin(), _pending.end(),
+    std::stable_sort(out.begin(), out.end(),
                      [](const Pending& a, const Pending& b) { return a.fireAt < b.fireAt; });
+    return true;
+}
+
+std::string LocalNotifications::SerializePending(const std::vector<Pending>& list) {
+    nlohmann::json entries = nlohmann::json::array();
+    for (const Pending& p : list)
+        entries.push_back({{"title", p.title}, {"text", p.text}, {"fireAt", p.fireAt}});
+    nlohmann::json json{{"pending", entries}};
+    // Text that is not UTF-8 is written with replacement characters, never refused.
+    return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void LocalNotifications::Save() {
-    nlohmann::json list = nlohmann::json::array();
-    for (const Pending& p : _pending)
-        list.push_back({{"title", p.title}, {"text", p.text}, {"fireAt", p.fireAt}});
-    nlohmann::json json{{"pending", list}};
-    if (!Files::WriteAtomic(Files::DataPath(kFile), json.dump(2)))
+    if (!Files::WriteAtomic(Files::DataPath(kFile), SerializePending(_pending)))
         Log::Warning("notifications: the pending list could not be saved");
 }
 

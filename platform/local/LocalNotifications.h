@@ -54,6 +54,11 @@ public:
     // Shows whatever is due now (the poll calls it every kPollSeconds of real time).
     void ShowDue();
 
+    // The file's text to the list, soonest first: false when it is not a pending list at all;
+    // `skipped` counts entries left out (not a title, a text and a time, too long, too many).
+    static bool ParsePending(const std::string& bytes, std::vector<Pending>& out, int& skipped);
+    static std::string SerializePending(const std::vector<Pending>& list);
+
 private:
     void Load();
     void Save();
