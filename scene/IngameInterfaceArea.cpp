@@ -77,9 +77,10 @@ SceneObject& BuildInterfaceArea(GameManager& gm, const IngameToolsBuilder& build
         BuildCornerButton(&canvasUI.GetNode(), "Home", "art/ui/icon_home.png", {0, 1}, {110, -130});
     GameManager* gmPtr = &gm;
     home.GetComponent<Platform::Button>()->onClick.Connect([gmPtr] { gmPtr->OpenPopupHome(); });
-    // On the finished cake: share the picture just taken.
+    // On the finished cake: share the picture just taken, in Done's corner (Done is hidden then),
+    // clear of the greeting that rocks across the screen below the corners.
     SceneObject& share = BuildCornerButton(&canvasUI.GetNode(), "Share", "art/ui/icon_share.png",
-                                           {1, 1}, {-110, -310});
+                                           {1, 1}, {-110, -130});
     share.GetComponent<Platform::Button>()->onClick.Connect(
         [gmPtr] { gmPtr->TakeScreenAndShare(); });
     share.SetActive(false);

@@ -304,6 +304,31 @@ TEST_F(TextToolsTest, TappingThePopupsFieldGivesItTheKeyboard) {
     EXPECT_EQ(popup->textMesh->String(), "Mia");
 }
 
+// On the finished cake the greeting's letters leave the corner buttons (home, share) uncovered.
+TEST_F(TextToolsTest, TheFinishGreetingLeavesTheCornerButtonsClear) {
+    Platform::SceneObject* holder = game.Find(Game::kHappyBirthdayName);
+    ASSERT_NE(holder, nullptr);
+    auto* greeting = holder->GetComponent<Game::HappyBirthdayText>();
+    Messenger::Broadcast<EIngameState>(GameEvent::ChangeGameState, EIngameState::Finish);
+    game.Step();
+    auto box = [](Platform::SceneObject& object) {
+        Platform::Vector3 c[4];
+        object.GetRectNode()->GetWorldCorners(c);
+        return Platform::Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+    };
+    for (const char* name : {"Home", "Share"}) {
+        Platform::SceneObject* button = game.Find(name);
+        ASSERT_NE(button, nullptr) << name;
+        Platform::Rect b = box(*button);
+        for (auto& letter : greeting->childs) {
+            Platform::Rect l = box(letter.Container()->Object());
+            bool apart = l.x + l.width <= b.x || b.x + b.width <= l.x || l.y + l.height <= b.y ||
+                         b.y + b.height <= l.y;
+            EXPECT_TRUE(apart) << name << " under " << letter.Container()->Object().Name();
+        }
+    }
+}
+
 TEST_F(TextToolsTest, TheFinishGreetingRocksOnlyInFinish) {
     Platform::SceneObject* holder = game.Find(Game::kHappyBirthdayName);
     ASSERT_NE(holder, nullptr);
