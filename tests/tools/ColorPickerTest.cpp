@@ -13,6 +13,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/screen/Image.h"
 #include "tests/support/TestGame.h"
+#include "tools/color/ColorRowBuilder.h"
 #include "tools/color/ColorUI.h"
 #include "tools/color/IGColorItemUI.h"
 
@@ -86,6 +87,21 @@ protected:
             heard.push_back({s, c});
         });
 };
+
+// Built swatches are each a touch target of at least 120 units and do not overlap in a row.
+TEST_F(ColorPickerTest, BuiltSwatchesAreLargeEnoughToTouchAndSideBySide) {
+    SceneObject& holder = SceneObject::CreateUI("Holder");
+    auto swatches = Game::BuildColorSwatches(&holder.GetNode(), 16);
+    ASSERT_EQ(swatches.size(), 16u);
+    for (size_t i = 0; i < swatches.size(); ++i) {
+        Platform::RectNode* rect = swatches[i]->GetObject().GetRectNode();
+        EXPECT_GE(rect->Size().x, 120.0f) << i;
+        EXPECT_GE(rect->Size().y, 120.0f) << i;
+        if (i % Game::kSwatchesPerRow == 0) continue;
+        Platform::RectNode* left = swatches[i - 1]->GetObject().GetRectNode();
+        EXPECT_GE(rect->AnchoredPosition().x - left->AnchoredPosition().x, rect->Size().x) << i;
+    }
+}
 
 TEST_F(ColorPickerTest, FiveSwatchesShowTheFirstFiveColoursAndPressingOneMarksOnlyIt) {
     ColorUI& row = MakeRow(EIngameState::Text, 5);

@@ -17,7 +17,7 @@ namespace Game {
 class ColorUI;
 class IGColorItemUI;
 
-inline constexpr float kSwatchPitch = 112;  // between swatch centres; also the touch size
+inline constexpr float kSwatchPitch = 120;  // between swatch centres; also the touch size
 inline constexpr float kSwatchSize = 86;    // the visible disc
 inline constexpr int kSwatchesPerRow = 8;
 inline constexpr int kMaxSwatchesPerRow = 9;  // what a panel's width holds
