@@ -54,13 +54,18 @@ SceneObject& MakeHand(Node* parent) {
     return hand;
 }
 
+enum class Side { Left, Right };
+
 // A hint of kind T pointing at `target`: an anchor on the hints' layer that follows the target
-// (or only shows with it when the hand travels by itself), the hand inside.
+// (or only shows with it when the hand travels by itself), the hand inside. At a control by the
+// right edge the hand is mirrored, so it reaches in from the left instead of leaving the screen.
 template <class T>
-T& MakeHint(Node* layer, const std::string& name, SceneObject* target, bool follow = true) {
+T& MakeHint(Node* layer, const std::string& name, SceneObject* target, bool follow = true,
+            Side from = Side::Right) {
     SceneObject& anchor =
         MakeRect(name, layer, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     SceneObject& shown = MakeFill("Shown", &anchor.GetNode());
+    if (from == Side::Left) shown.GetNode().SetLocalScale({-1, 1, 1});
     auto& follower = anchor.AddComponent<HintAnchor>();
     follower.target = target;
     follower.shown = &shown;
@@ -148,14 +153,15 @@ void BuildIngameTutorial(Node* canvasRoot) {
     textTab.others = tabs(6, lastTab);
     textTab.GetObject().SetActive(false);  // the third topping brings it up
     auto& text = MakeHint<TutorialText>(layer, "TutorialText",
-                                        texts && texts->addLiner ? texts->addLiner.Get() : nullptr);
+                                        texts && texts->addLiner ? texts->addLiner.Get() : nullptr,
+                                        true, Side::Left);
     auto& bgTab = MakeHint<BGTabTutorial>(layer, "BGTabTutorial", tab(6));
     SceneObject* backgroundList =
         backgrounds && backgrounds->scroller ? &backgrounds->scroller->GetObject() : nullptr;
     auto& backgroundTour =
         MakeHint<TutorialBackground>(layer, "TutorialBackground", backgroundList, false);
     if (backgrounds) backgroundTour.toppingScroller = backgrounds->scroller;
-    auto& doneHint = MakeHint<TutorialDone>(layer, "TutorialDone", done);
+    auto& doneHint = MakeHint<TutorialDone>(layer, "TutorialDone", done, true, Side::Left);
     auto& back = MakeHint<TutorialBack>(layer, "TutorialBack", home);
 
     if (ages) {
