@@ -17,8 +17,9 @@ class SceneObject;
 
 class LocalAdScreen {
 public:
-    // Drawn above everything of the game (its scene cover included).
-    static constexpr int kSortingOrder = 5000;
+    // Drawn above everything of the game (its scene cover included), under the system sheets
+    // the other stand-ins show (LocalOverlay: the consent form comes first on a phone too).
+    static constexpr int kSortingOrder = 4900;
     static constexpr const char* kCanvasName = "LocalTestAds";
     static constexpr const char* kCloseButtonName = "TestAdClose";
 
