@@ -8,6 +8,7 @@
 #include "data/CakeDataSO.h"
 #include "framework/PopupHelper.h"
 #include "home/CollectionTemplates.h"
+#include "home/CoverParent.h"
 #include "home/GridItems.h"
 #include "home/HomeItem.h"
 #include "home/HomeManager.h"
@@ -127,7 +128,9 @@ void BuildHome() {
     if (!cakes) Platform::Log::Warning("Home: the cake catalogue could not be loaded");
     BuildCamera();
     SceneObject& canvas = Ui::Canvas("CanvasHome", kHomeCanvasOrder);
-    Ui::Picture(Ui::Fill("Background", &canvas.GetNode()), "art/bg/bg_01.png", true);
+    SceneObject& background = Ui::Fill("Background", &canvas.GetNode());
+    Ui::Picture(background, "art/bg/bg_01.png", true);
+    background.AddComponent<CoverParent>();
     SceneObject& title = BuildTitle(&canvas.GetNode());
     GridItems& grid = BuildGrid(&canvas.GetNode(), cakes);
     BuildButtonsAndManager(&canvas.GetNode(), title);

@@ -8,6 +8,7 @@
 #include "data/DataMain.h"
 #include "data/GameStatic.h"
 #include "framework/SceneTransitionHelper.h"
+#include "home/CoverParent.h"
 #include "home/GridItems.h"
 #include "home/HomeItem.h"
 #include "home/HomeManager.h"
@@ -16,6 +17,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/screen/Image.h"
 #include "platform/engine/screen/Screen.h"
 #include "platform/engine/screen/Text.h"
 #include "platform/local/LocalAnalytics.h"
@@ -134,6 +136,53 @@ TEST_F(HomeTest, TheScreenRevealsItselfOnlyOnceTheCoverHasCovered) {
     EXPECT_FALSE(cover->IsOverrideScreen());  // the reveal opened it
     game.RunFor(0.5);
     EXPECT_GT(game.Find("TextChooseCake")->GetNode().LocalScale().x, 1.05f);  // the title pulses
+}
+
+// The home background keeps its picture's proportions and covers the screen in a portrait or a
+// landscape window, instead of being stretched to the window's shape.
+TEST_F(HomeTest, TheBackgroundCoversTheScreenWithoutStretching) {
+    struct Case {
+        int width, height;
+    } cases[] = {{540, 960}, {960, 540}, {800, 800}, {540, 1200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Platform::Screen::SetSize(c.width, c.height);
+        Open();
+        game.Step(2);
+        Platform::SceneObject* background = game.Find("Background");
+        ASSERT_NE(background, nullptr);
+        auto* image = background->GetComponent<Platform::Image>();
+        ASSERT_NE(image, nullptr);
+        ASSERT_NE(image->Sprite(), nullptr);
+        Platform::Vector2 size = background->GetRectNode()->Size();
+        Platform::Vector2 canvas = background->GetNode().Parent()->Object().GetRectNode()->Size();
+        float picture = static_cast<float>(image->Sprite()->pixelWidth) /
+                        static_cast<float>(image->Sprite()->pixelHeight);
+        EXPECT_NEAR(size.x / size.y, picture, 0.01f);
+        EXPECT_GE(size.x, canvas.x - 0.5f);
+        EXPECT_GE(size.y, canvas.y - 0.5f);
+        EXPECT_TRUE(size.x <= canvas.x + 0.5f || size.y <= canvas.y + 0.5f)
+            << "no larger than it needs";
+    }
+}
+
+TEST(CoverParent, TheCoverSizeKeepsTheAspectAndCoversTheParent) {
+    struct Case {
+        Platform::Vector2 parent;
+        float aspect;
+        Platform::Vector2 expected;
+    } cases[] = {
+        {{1080, 1920}, 0.5625f, {1080, 1920}},     // the same shape
+        {{3413, 1920}, 0.5625f, {3413, 6067.6f}},  // landscape: as wide, taller
+        {{1080, 2400}, 0.5625f, {1350, 2400}},     // a tall phone: as tall, wider
+        {{0, 100}, 0.5f, {0, 100}},                // empty parent: unchanged
+        {{100, 100}, 0, {100, 100}},               // no picture shape: unchanged
+    };
+    for (const Case& c : cases) {
+        Platform::Vector2 got = Game::CoverParent::CoverSize(c.parent, c.aspect);
+        EXPECT_NEAR(got.x, c.expected.x, 0.5f);
+        EXPECT_NEAR(got.y, c.expected.y, 0.5f);
+    }
 }
 
 // The title's words fit between the two hearts of its ribbon (at 0.175 and 0.825 of its width,
