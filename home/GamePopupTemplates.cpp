@@ -69,24 +69,26 @@ ButtonToggleSettings& SettingRow(Node& panel, const char* name, const char* icon
 }
 
 SceneObject& BuildPopupSetting(Node* parent) {
-    // Room under the switches for the privacy-options button, shown where consent applies.
-    SceneObject& root = Look::Panel(kPopupSettingTemplate, parent, {900, 980});
+    // Room under the switches for the privacy-options button; where consent does not apply the
+    // popup gives the room back (PopupSetting::_privacyRoom).
+    SceneObject& root = Look::Panel(kPopupSettingTemplate, parent, {900, 990});
     auto& popup = root.AddComponent<PopupSetting>();
     Node& node = root.GetNode();
-    Look::Label(node, "Title", "Settings", 84, Look::kInk, {0, 380}, {600, 120});
-    Look::IconButton(node, "Close", "art/ui/icon_close.png", Look::kLavender, {360, 400}, 130)
+    Look::Label(node, "Title", "Settings", 84, Look::kInk, {0, 385}, {600, 120});
+    Look::IconButton(node, "Close", "art/ui/icon_close.png", Look::kLavender, {360, 405}, 130)
         .onClick.Connect([&popup] { popup.Close(); });
-    SettingRow(node, "Sound", "art/ui/icon_sound.png", 210, ButtonToggleSettings::Type::Sound)
+    SettingRow(node, "Sound", "art/ui/icon_sound.png", 215, ButtonToggleSettings::Type::Sound)
         .onChange.Connect([&popup](bool v) { popup.OnClickSound(v); });
-    SettingRow(node, "Music", "art/ui/icon_music.png", 40, ButtonToggleSettings::Type::Music)
+    SettingRow(node, "Music", "art/ui/icon_music.png", 45, ButtonToggleSettings::Type::Music)
         .onChange.Connect([&popup](bool v) { popup.OnClickMusic(v); });
-    SettingRow(node, "Vibration", "art/ui/icon_vibration.png", -130,
+    SettingRow(node, "Vibration", "art/ui/icon_vibration.png", -125,
                ButtonToggleSettings::Type::Vibration)
         .onChange.Connect([&popup](bool v) { popup.OnClickVibarte(v); });
     Platform::Button& privacy = Look::PillButton(node, "Privacy", "Privacy options",
-                                                 Look::kLavender, Look::kInk, {0, -340}, 560);
+                                                 Look::kLavender, Look::kInk, {0, -345}, 560);
     privacy.onClick.Connect([&popup] { popup.ShowPrivacyOptionsForm(); });
     popup._privacyButton = &privacy;
+    popup._privacyRoom = 170;
     return root;
 }
 

@@ -5,6 +5,8 @@
 #include "platform/Consent.h"
 #include "platform/Vibration.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RectNode.h"
+#include "platform/engine/SceneObject.h"
 #include "scene/GameManager.h"
 #include "scene/PAudioManager.h"
 
@@ -28,7 +30,19 @@ bool PrivacyOptionsRequired() {
 
 void PopupSetting::Start() {
     PopupBase::Start();
-    if (_privacyButton) _privacyButton->GetObject().SetActive(PrivacyOptionsRequired());
+    bool required = PrivacyOptionsRequired();
+    if (_privacyButton) _privacyButton->GetObject().SetActive(required);
+    Platform::RectNode* panel = GetObject().GetRectNode();
+    if (required || _privacyRoom <= 0 || !panel) return;
+    // The panel gives back the button's room at its bottom: it shrinks about its centre, so its
+    // content moves down by half the room to keep its place under the top edge.
+    Platform::Vector2 size = panel->SizeDelta();
+    panel->SetSizeDelta({size.x, size.y - _privacyRoom});
+    for (Platform::Node* child : panel->Children())
+        if (auto* rect = child->Object().GetRectNode()) {
+            Platform::Vector2 at = rect->AnchoredPosition();
+            rect->SetAnchoredPosition({at.x, at.y - _privacyRoom / 2});
+        }
 }
 
 void PopupSetting::OnClickSound(bool) {

@@ -14,6 +14,9 @@ public:
     static constexpr const char* FullTypeName = "Game.PopupSetting";
 
     Platform::Ref<Platform::Button> _privacyButton;
+    // Scene data: how much shorter the panel is without the privacy-options button (its
+    // content keeps its place under the top edge).
+    float _privacyRoom = 0;
 
     void OnClickSound(bool value);
     void OnClickMusic(bool value);

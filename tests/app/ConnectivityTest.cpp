@@ -19,6 +19,7 @@
 #include "home/HomeScene.h"
 #include "home/PopupSetting.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/RectNode.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/input/InputSystem.h"
 #include "platform/engine/screen/Screen.h"
@@ -253,6 +254,8 @@ TEST_F(ConsentStep, TheSettingsPopupOffersThePrivacyOptionsOnlyWhereTheyAreRequi
         Platform::Button* privacy = popup->_privacyButton.Get();
         ASSERT_NE(privacy, nullptr);
         EXPECT_EQ(privacy->GetObject().ActiveSelf(), inEea);
+        // Without the button the panel gives its room back.
+        EXPECT_EQ(popup->GetObject().GetRectNode()->SizeDelta().y, inEea ? 990.0f : 820.0f);
         if (inEea) {
             privacy->onClick.Raise();
             game.Step();

@@ -162,7 +162,7 @@ protected:
         game.RunFor(0.5);
     }
     void Toggle(const std::string& row) {
-        game.Tap(Px({270, row == "Sound" ? 210.0f : row == "Music" ? 40.0f : -130.0f}));
+        game.Tap(Px({270, row == "Sound" ? 130.0f : row == "Music" ? -40.0f : -210.0f}));
     }
     bool MarkerOn(const std::string& row) {
         return game.Find(row + "Toggle")->GetNode().Find("On")->Object().ActiveSelf();
@@ -209,7 +209,7 @@ TEST_F(SettingsPopup, VibrationSwitchesTheHapticSwitchAtOnce) {
 }
 
 TEST_F(SettingsPopup, TheCloseButtonAndTheBackKeyBothCloseAndAnnounceIt) {
-    game.Tap(Px({360, 400}));
+    game.Tap(Px({360, 320}));
     EXPECT_EQ(hidden, std::vector<std::string>{"PopupSetting"});
     game.RunFor(0.25);
     EXPECT_EQ(game.Find("PopupSetting"), nullptr);

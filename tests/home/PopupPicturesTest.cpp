@@ -76,7 +76,7 @@ TEST_F(PopupPictures, TheSettingsPopupShowsItsThreeSwitches) {
     game.RunFor(0.5);
     Platform::PixelImage shown = Picture("popup_setting.png");
     // Each switch is drawn on (pink) at the row's end.
-    for (float y : {210.0f, 40.0f, -130.0f}) {
+    for (float y : {130.0f, -40.0f, -210.0f}) {
         Platform::Color c = ColorAt(shown, {270 + 230 * 0.5f, 480 + y * 0.5f});
         EXPECT_GT(c.r, c.g + 0.3f) << y;
     }
