@@ -11,6 +11,7 @@
 #include "framework/Messenger.h"
 #include "framework/PDebug.h"
 #include "platform/Analytics.h"
+#include "platform/Reachability.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/screen/Screen.h"
@@ -128,8 +129,7 @@ int AdsManager::GetInterAdCampingTime() const {
 }
 
 bool AdsManager::IsConnectionNetwork() {
-    // The desktop has no reachability service of its own yet: it counts as connected.
-    return true;
+    return Platform::Reachability::IsOnline();
 }
 
 // Timers ---------------------------------------------------------------------------------------

@@ -12,12 +12,12 @@
 #include "platform/engine/screen/Screen.h"
 #include "platform/engine/screen/Text.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/local/LocalOverlay.h"
 
 namespace Platform {
 
 namespace {
 
-constexpr const char* kFont = "fonts/Quicksand-Bold.ttf";
 constexpr const char* kRounded = "art/ui/button.png";
 constexpr Color kInk{0.16f, 0.12f, 0.22f, 1};
 constexpr Color kBadge{1.0f, 0.8f, 0.2f, 1};
@@ -80,7 +80,8 @@ Image& Fill(SceneObject& object, Color color, bool rounded, bool raycast) {
 
 Text& Label(SceneObject& object, const std::string& text, float size, Color color) {
     auto& label = object.AddComponent<Text>();
-    label.SetFont(kFont);
+    // The stand-ins' one font, the game's (given by cmd); without it text is not drawn.
+    if (!LocalOverlay::FontPath().empty()) label.SetFont(LocalOverlay::FontPath());
     label.SetFontSize(std::max(8.0f, size));
     label.SetAlignment(ETextAnchor::MiddleCenter);
     label.SetColor(color);

@@ -18,6 +18,10 @@ std::string& Font() {
 }
 }  // namespace
 
+const std::string& LocalOverlay::FontPath() {
+    return Font();
+}
+
 void LocalOverlay::SetFont(std::string assetPath) {
     Font() = std::move(assetPath);
 }

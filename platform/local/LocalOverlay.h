@@ -23,6 +23,8 @@ public:
 
     // The font every overlay's text uses (an asset path); without one text is not drawn.
     static void SetFont(std::string assetPath);
+    // The font given by SetFont ("" before); the test ads' screen uses it too.
+    static const std::string& FontPath();
 
     // A full-screen canvas named `name`; with `blocking` a dim layer under it takes every touch.
     static SceneObject& Canvas(const std::string& name, bool blocking);

@@ -8,6 +8,7 @@
 #include "framework/Messenger.h"
 #include "platform/engine/Clock.h"
 #include "platform/engine/Preferences.h"
+#include "platform/local/LocalReachability.h"
 #include "tests/ads/AdsFixture.h"
 
 namespace Testing {
@@ -230,6 +231,13 @@ TEST_F(AdsManagerTest, EveryServedAdForwardsItsPaidImpression) {
     // Micro-units back to units, in single precision.
     EXPECT_NEAR(ParamOf(impressions[0], "value").get<double>(), 0.0123, 1e-6);
     EXPECT_EQ(RevenueRecords().back()["revenueCurrency"], "EUR");
+}
+
+TEST_F(AdsManagerTest, TheConnectionIsTheDevicesReachability) {
+    Launch();
+    EXPECT_TRUE(Game::AdsManager::IsConnectionNetwork());
+    TestGame::Reachability().SetOnline(false);
+    EXPECT_FALSE(Game::AdsManager::IsConnectionNetwork());
 }
 
 }  // namespace
