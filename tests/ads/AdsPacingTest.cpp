@@ -7,7 +7,10 @@
 #include "ads/GGCollabBanner.h"
 #include "ads/GoogleADManager.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/RectNode.h"
 #include "platform/engine/screen/Canvas.h"
+#include "platform/engine/screen/Image.h"
+#include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/EventSystem.h"
 #include "platform/local/LocalAdScreen.h"
 #include "tests/ads/AdsFixture.h"
@@ -193,6 +196,32 @@ TEST_F(AdsPacing, InterstitialsShowOnlyPastTheCappingTimeAndNeverForTypingEdits)
     Ads().SetIsNonOrganicUser(true);
     Ads().ShowInterstitial("bg_click", true, false);
     EXPECT_TRUE(Ads().InterShowing());
+}
+
+TEST_F(AdsPacing, AFullScreenAdTakesEveryTouchUntilItCloses) {
+    LaunchAndInit();
+    // A game button filling the screen under the ad.
+    Platform::SceneObject& canvas = Platform::SceneObject::CreateUI("GameCanvas");
+    canvas.AddComponent<Platform::Canvas>();
+    Platform::SceneObject& object =
+        Platform::SceneObject::CreateUI("GameButton", &canvas.GetNode());
+    object.GetRectNode()->SetAnchors({0, 0}, {1, 1});
+    object.GetRectNode()->SetSizeDelta({0, 0});
+    object.AddComponent<Platform::Image>();
+    int clicks = 0;
+    object.AddComponent<Platform::Button>().onClick.Connect([&clicks] { ++clicks; });
+    game.Step();
+    const Platform::Vector2 middle{270, 300};
+    game.Tap(middle);
+    EXPECT_EQ(clicks, 1);
+    Ads().ShowInterstitial("done", true, false);
+    ASSERT_TRUE(LocalAdScreen::FullScreenShowing());
+    game.Tap(middle);
+    EXPECT_EQ(clicks, 1);
+    LocalAdScreen::CloseFullScreen();
+    game.Step(2);
+    game.Tap(middle);
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(AdsPacing, AFailedInterstitialShowReloadsAtOnceAndKeepsTheCounter) {
