@@ -12,26 +12,13 @@ Tweener* DOTween::To(std::function<void(float)> onUpdate, float from, float to, 
     return t;
 }
 
-Tweener* DOTween::ToRotation(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
-                             Vector3 endValue, float duration, ERotateMode mode) {
-    Tweener* t = TweenManager::Get().SpawnTweener();
-    t->Setup<Vector3>(ETweenValue::Rotation, std::move(getter), std::move(setter),
-                      TweenValues::Pack(endValue), duration);
-    t->_rotateMode = mode;
-    return t;
-}
-
-Tweener* DOTween::ToPath(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
-                         std::vector<Vector3> waypoints, float duration, EPathType pathType,
-                         int resolution) {
-    Tweener* t = TweenManager::Get().SpawnTweener();
-    t->Setup<Vector3>(ETweenValue::Path, std::move(getter), std::move(setter), TweenValue{},
-                      duration);
-    t->_waypoints = std::move(waypoints);
-    if (!t->_waypoints.empty()) t->_end = TweenValues::Pack(t->_waypoints.back());
-    t->_pathType = pathType;
-    t->_pathResolution = resolution > 0 ? resolution : 1;
-    return t;
+void DOTween::SetPath(Tweener& t, std::vector<Vector3> waypoints, EPathType pathType,
+                      int resolution) {
+    TweenExtras& path = t.Extras();
+    path.waypoints = std::move(waypoints);
+    if (!path.waypoints.empty()) t._end = TweenValues::Pack(path.waypoints.back());
+    path.pathType = pathType;
+    path.pathResolution = resolution > 0 ? resolution : 1;
 }
 
 Platform::Sequence* DOTween::Sequence() {

@@ -33,22 +33,37 @@ public:
         static_assert(std::is_convertible_v<End, T>,
                       "the end value must convert to the value type");
         Tweener* t = TweenManager::Get().SpawnTweener();
-        t->Setup<T>(TweenValues::KindOf<T>(), std::function<T()>(std::move(getter)),
-                    std::move(setter), TweenValues::Pack(static_cast<T>(endValue)), duration);
+        t->Setup<T>(TweenValues::KindOf<T>(), std::move(getter), std::move(setter),
+                    TweenValues::Pack(static_cast<T>(endValue)), duration);
         return t;
     }
     // A virtual value: from -> to over duration, handed to onUpdate each update.
     static Tweener* To(std::function<void(float)> onUpdate, float from, float to, float duration);
     // Euler angles in degrees. Fast turns the shortest way on each axis; FastBeyond360 turns
     // exactly by end - start (e.g. 360 for a full spin).
-    static Tweener* ToRotation(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
-                               Vector3 endValue, float duration,
-                               ERotateMode mode = ERotateMode::Fast);
+    template <class Getter, class Setter>
+    requires std::invocable<Getter&>
+    static Tweener* ToRotation(Getter getter, Setter setter, Vector3 endValue, float duration,
+                               ERotateMode mode = ERotateMode::Fast) {
+        Tweener* t = TweenManager::Get().SpawnTweener();
+        t->Setup<Vector3>(ETweenValue::Rotation, std::move(getter), std::move(setter),
+                          TweenValues::Pack(endValue), duration);
+        t->_rotateMode = mode;
+        return t;
+    }
     // Moves through the waypoints, starting from where getter says the target is when the tween
     // starts, at even speed along the path. resolution: samples per segment of curved paths.
-    static Tweener* ToPath(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
-                           std::vector<Vector3> waypoints, float duration,
-                           EPathType pathType = EPathType::Linear, int resolution = 10);
+    template <class Getter, class Setter>
+    requires std::invocable<Getter&>
+    static Tweener* ToPath(Getter getter, Setter setter, std::vector<Vector3> waypoints,
+                           float duration, EPathType pathType = EPathType::Linear,
+                           int resolution = 10) {
+        Tweener* t = TweenManager::Get().SpawnTweener();
+        t->Setup<Vector3>(ETweenValue::Path, std::move(getter), std::move(setter), TweenValue{},
+                          duration);
+        SetPath(*t, std::move(waypoints), pathType, resolution);
+        return t;
+    }
 
     // An empty sequence, playing (it starts on the next update).
     static Platform::Sequence* Sequence();
@@ -108,6 +123,10 @@ public:
         TweenManager::Get().defaultOvershoot = v;
     }
     static void SetDefaultEasePeriod(float v) { TweenManager::Get().defaultPeriod = v; }
+
+private:
+    static void SetPath(Tweener& t, std::vector<Vector3> waypoints, EPathType pathType,
+                        int resolution);
 };
 
 // Tweens without a property: virtual values and delayed calls.

@@ -270,12 +270,16 @@ void Sequence::KillChildren(bool silently) {
     }
 }
 
-void Sequence::Reset() {
-    Tween::Reset();
-    _items.clear();
+void Sequence::Init(EEase defaultEase, float overshoot, float period, bool autoKill) {
+    Tween::Init(defaultEase, overshoot, period, autoKill);
     _lastInsert = 0;
     _appliedOnce = false;
     _zeroAtEnd = false;
+}
+
+void Sequence::Release() {
+    Tween::Release();
+    _items.clear();  // the callbacks' captures go now
 }
 
 }  // namespace Platform

@@ -27,9 +27,11 @@ public:
 
 protected:
     Sequence() : TweenApi<Sequence>(true) {}
+    // Init for a sequence handed out by the pool.
+    void Init(EEase defaultEase, float overshoot, float period, bool autoKill);
     bool Startup() override;
     void Apply(double prevFull, EMove move) override;
-    void Reset() override;
+    void Release() override;
     void KillChildren(bool silently) override;
 
 private:

@@ -13,7 +13,7 @@ namespace Platform {
 namespace {
 constexpr double kSnap = 1e-6;
 
-// Reset runs each time a pooled tween is handed out; most slots are already empty then.
+// Extras are emptied each time a tween that used them is recycled; most slots are empty then.
 template <class Slot>
 void Empty(Slot& slot) {
     if (slot) slot = nullptr;
@@ -57,10 +57,11 @@ float Tween::LoopProgress() const {
 
 float Tween::EaseAt(float t) const {
     if (_ease == EEase::Custom) {
-        if (_customEase) return _customEase(t);
-        return _easeCurve.Evaluate(t);
+        // Custom is only set with extras.
+        if (_extras->customEase) return _extras->customEase(t);
+        return _extras->easeCurve.Evaluate(t);
     }
-    return EaseFunctions::Evaluate(_ease, t, _overshoot, _period);
+    return EaseFunctions::EvaluateFast(_ease, t, _overshoot, _period);
 }
 
 double Tween::FullPositionNow() const {
@@ -80,7 +81,9 @@ void Tween::LeaveLaneNow() {
 void Tween::DoSetEase(EEase ease, float overshoot, float period) {
     LeaveLane();
     _ease = ease == EEase::Unset ? TweenManager::Get().defaultEase : ease;
-    if (_ease == EEase::Custom && !_customEase && _easeCurve.Empty()) _ease = EEase::Linear;
+    if (_ease == EEase::Custom &&
+        (!_hasExtras || (!_extras->customEase && _extras->easeCurve.Empty())))
+        _ease = EEase::Linear;
     _overshoot = overshoot;
     _period = period;
 }
@@ -110,12 +113,6 @@ void Tween::DoSetUpdate(EUpdateType type, bool isIndependentUpdate) {
     LeaveLane();
     _updateType = type;
     _isIndependentUpdate = isIndependentUpdate;
-}
-
-void Tween::DoSetLink(std::weak_ptr<const void> link) {
-    LeaveLane();
-    _link = std::move(link);
-    _hasLink = true;
 }
 
 // ---- Moving
@@ -149,6 +146,20 @@ void Tween::Advance(float dt) {
         _delayComplete = true;
     }
     if (!DoStartup()) return;
+    if (!_hasExtras && !_isBackwards && !_isComplete && _duration > 0) {
+        // The common step: forward inside the current loop with no callbacks to fire. Only the
+        // position and the value change, as DoGoto would work them out.
+        const double to = _fullPosition + static_cast<double>(dt);
+        const double loopStart = static_cast<double>(_completedLoops) * _duration;
+        if (to > _fullPosition && to >= loopStart && to < loopStart + _duration - kSnap) {
+            _playedOnce = true;
+            const double prevFull = _fullPosition;
+            _fullPosition = to;
+            _position = to - loopStart;
+            Apply(prevFull, EMove::Update);
+            return;
+        }
+    }
     double to;
     if (_duration <= 0)
         to = _isBackwards ? -1.0 : 1.0;
@@ -162,7 +173,7 @@ void Tween::DoGoto(double to, EMove move) {
     if (_killed || !DoStartup()) return;
     if (!_playedOnce && move == EMove::Update) {
         _playedOnce = true;
-        if (!Fire(_onStart) || !Fire(_onPlay)) return;
+        if (!Fire(&TweenExtras::onStart) || !Fire(&TweenExtras::onPlay)) return;
     }
 
     const double prevFull = _fullPosition;
@@ -216,16 +227,17 @@ void Tween::DoGoto(double to, EMove move) {
     }
     if (move == EMove::Silent) return;
 
-    if (move == EMove::Update && !Fire(_onUpdate)) return;
-    if (atStart && !wasAtStart && !Fire(_onRewind)) return;
+    if (move == EMove::Update && !Fire(&TweenExtras::onUpdate)) return;
+    if (atStart && !wasAtStart && !Fire(&TweenExtras::onRewind)) return;
     if (move == EMove::Update) {
         int steps = std::abs(_completedLoops - prevCompletedLoops);
         for (int i = 0; i < steps; ++i)
-            if (!Fire(_onStepComplete)) return;
+            if (!Fire(&TweenExtras::onStepComplete)) return;
     }
     const bool justCompleted = _isComplete && !wasComplete;
-    if (justCompleted && !Fire(_onComplete)) return;
-    if (wasPlaying && !_isPlaying && !(justCompleted && _autoKill) && !Fire(_onPause)) return;
+    if (justCompleted && !Fire(&TweenExtras::onComplete)) return;
+    if (wasPlaying && !_isPlaying && !(justCompleted && _autoKill) && !Fire(&TweenExtras::onPause))
+        return;
     if (justCompleted && _autoKill && !_parent) Kill();
 }
 
@@ -238,14 +250,14 @@ void Tween::Play() {
         _isBackwards ? (_fullPosition > 0 || _completedLoops > 0 || _isComplete) : !_isComplete;
     if (!hasRoom) return;
     _isPlaying = true;
-    if (_playedOnce && _delayComplete) Fire(_onPlay);
+    if (_playedOnce && _delayComplete) Fire(&TweenExtras::onPlay);
 }
 
 void Tween::Pause() {
     LeaveLane();
     if (_killed || _parent || !_isPlaying) return;
     _isPlaying = false;
-    Fire(_onPause);
+    Fire(&TweenExtras::onPause);
 }
 
 void Tween::TogglePause() {
@@ -291,7 +303,7 @@ void Tween::Restart(bool includeDelay, float changeDelayTo) {
     if (_startupDone) DoGoto(0, EMove::Silent);
     if (_killed) return;
     _isPlaying = true;
-    if (!wasPlaying && _playedOnce && _delayComplete) Fire(_onPlay);
+    if (!wasPlaying && _playedOnce && _delayComplete) Fire(&TweenExtras::onPlay);
 }
 
 void Tween::Rewind(bool includeDelay) {
@@ -305,7 +317,7 @@ void Tween::Rewind(bool includeDelay) {
     }
     if (_fullPosition > 0 || _completedLoops > 0 || _isComplete || !_startupDone)
         DoGoto(0, EMove::Goto);
-    if (!_killed && wasPlaying) Fire(_onPause);
+    if (!_killed && wasPlaying) Fire(&TweenExtras::onPause);
 }
 
 void Tween::Complete() {
@@ -330,7 +342,7 @@ void Tween::Goto(float to, bool andPlay) {
     if (_duration <= 0) target = to > 0 ? 1.0 : 0.0;
     _isPlaying = andPlay;
     DoGoto(target, EMove::Goto);
-    if (!_killed && wasPlaying && !andPlay) Fire(_onPause);
+    if (!_killed && wasPlaying && !andPlay) Fire(&TweenExtras::onPause);
 }
 
 void Tween::Kill(bool complete) {
@@ -352,7 +364,7 @@ void Tween::Kill(bool complete) {
     ++_generation;
     TweenManager::Get().NoteKilled(this);
     KillChildren(false);
-    if (_onKill) _onKill();
+    Fire(&TweenExtras::onKill);
 }
 
 void Tween::KillSilently() {
@@ -365,52 +377,38 @@ void Tween::KillSilently() {
     KillChildren(true);
 }
 
-void Tween::Reset() {
-    TweenManager& manager = TweenManager::Get();
-    _duration = 0;
-    _fullPosition = 0;
-    _position = 0;
-    _invDuration = 0;
-    _completedLoops = 0;
-    _loopIndex = 0;
-    _loops = 1;
-    _loopType = ELoopType::Restart;
-    _delay = 0;
-    _elapsedDelay = 0;
-    _delayComplete = true;
-    _timeScale = 1;
-    _ease = _isSequence ? EEase::Linear : manager.defaultEase;
-    _overshoot = manager.defaultOvershoot;
-    _period = manager.defaultPeriod;
-    _isPlaying = true;
-    _isBackwards = false;
-    _isComplete = false;
-    _startupDone = false;
-    _playedOnce = false;
-    _killed = false;
-    _autoKill = manager.defaultAutoKill;
-    _isIndependentUpdate = false;
-    _updateType = EUpdateType::Normal;
-    _parent = nullptr;
-    _target = nullptr;
-    // The rarely used slots live on lines of their own; they are only touched when set, so a
-    // recycled tween that never had them costs no memory traffic there.
-    if (_hasExtras) {
-        _id.clear();
-        Empty(_customEase);
-        if (!_easeCurve.Empty()) _easeCurve = {};
-        for (TweenCallback* slot : {&_onStart, &_onPlay, &_onUpdate, &_onStepComplete, &_onComplete,
-                                    &_onRewind, &_onKill, &_onPause})
-            Empty(*slot);
-        Empty(_setOwned);
-        _hasExtras = false;
-    }
+void Tween::Release() {
     if (_hasLink) _link.reset();
     _hasLink = false;
-    _laneReady = false;
-    _hasOnUpdate = false;
-    _laneSlot = -1;
+    if (_hasExtras) _extras->Clear();
+    _hasExtras = false;
     _set = {};
+}
+
+bool Tween::LaneLinkExpired() const {
+    return TweenManager::Get().LaneLinkExpired(_laneSlot);
+}
+
+const std::string& Tween::Id() const {
+    static const std::string kNone;
+    return _hasExtras ? _extras->id : kNone;
+}
+
+void TweenExtras::Clear() {
+    id.clear();
+    Empty(customEase);
+    if (!easeCurve.Empty()) easeCurve = {};
+    for (TweenCallback* slot :
+         {&onStart, &onPlay, &onUpdate, &onStepComplete, &onComplete, &onRewind, &onKill, &onPause})
+        Empty(*slot);
+    Empty(setOwned);
+    Empty(getOwned);
+    // Only paths fill these.
+    if (!waypoints.empty()) waypoints.clear();
+    if (!samples.empty()) samples.clear();
+    if (!sampleDistances.empty()) sampleDistances.clear();
+    pathType = {};
+    pathResolution = 10;
 }
 
 }  // namespace Platform

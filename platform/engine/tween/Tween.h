@@ -12,7 +12,9 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
+#include "platform/Math.h"
 #include "platform/engine/tween/Ease.h"
 
 namespace Platform {
@@ -45,7 +47,68 @@ struct ValueSetter {
     explicit operator bool() const { return call != nullptr; }
 };
 
-class alignas(64) Tween {
+// What few tweens use, kept apart from the tween so that the ordinary life of one (made,
+// started, run, killed, recycled) stays on the tween's own few cache lines: callbacks, id, a
+// custom ease, setters and getters too large to keep inline, and paths. A pooled tween makes
+// its extras the first time it needs them and keeps them, emptied, when it is recycled.
+enum class EPathType : std::uint8_t;
+struct TweenExtras {
+    TweenCallback onStart, onPlay, onUpdate, onStepComplete, onComplete, onRewind, onKill, onPause;
+    std::function<float(float)> customEase;
+    EaseCurve easeCurve;
+    std::string id;
+    std::function<void(const float*)> setOwned;  // behind Tween::_set when not kept inline
+    std::function<void(float*)> getOwned;        // behind Tweener::_get when not kept inline
+    // Paths: the waypoints (the start position is put in front at startup) and the distance
+    // along the path at each sample (per waypoint for linear paths).
+    std::vector<Vector3> waypoints, samples;
+    std::vector<float> sampleDistances;
+    EPathType pathType{};
+    int pathResolution = 10;
+
+    // Empties every slot (callbacks drop what they captured).
+    void Clear();
+};
+
+// The state of one life of a tween: everything a tween made, started, run, killed and
+// recycled reads and writes, set afresh in one copy when the pool hands the tween out.
+struct TweenState {
+    // Timing.
+    double _duration = 0;      // one loop, seconds
+    double _fullPosition = 0;  // loops included
+    double _position = 0;      // inside the current loop
+    double _invDuration = 0;   // 1 / _duration, set at startup for the lane
+    int _completedLoops = 0;
+    int _loopIndex = 0;  // the loop _position is in (loops - 1 once complete)
+    int _loops = 1;      // -1 = infinite
+    float _timeScale = 1;
+    float _overshoot = EaseFunctions::kDefaultOvershoot;
+    float _period = EaseFunctions::kDefaultPeriod;
+    float _delay = 0;
+    float _elapsedDelay = 0;
+    int _laneSlot = -1;  // index of its entry in the manager's active list while in the lane
+    EEase _ease = EEase::OutQuad;
+    ELoopType _loopType = ELoopType::Restart;
+    EUpdateType _updateType = EUpdateType::Normal;
+
+    // State.
+    bool _delayComplete = true;
+    bool _isPlaying = true;
+    bool _isBackwards = false;
+    bool _isComplete = false;
+    bool _startupDone = false;
+    bool _playedOnce = false;
+    bool _killed = false;
+    bool _autoKill = true;
+    bool _isIndependentUpdate = false;
+    bool _laneReady = false;  // a tweener the lane may run (not a path, has a setter and a length)
+    bool _hasOnUpdate = false;
+    Sequence* _parent = nullptr;
+    ValueSetter _set;  // tweeners' setter, kept beside the timing for the lane to copy
+    const void* _target = nullptr;
+};
+
+class alignas(64) Tween : protected TweenState {
 public:
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
@@ -100,7 +163,7 @@ public:
     bool IsIndependentUpdate() const { return _isIndependentUpdate; }
     bool AutoKill() const { return _autoKill; }
     const void* Target() const { return _target; }
-    const std::string& Id() const { return _id; }
+    const std::string& Id() const;
     // Changes every time the pooled object is killed; TweenRef compares it to detect reuse.
     std::uint32_t Generation() const { return _generation; }
 
@@ -115,8 +178,19 @@ protected:
     virtual bool Startup() = 0;
     // Applies the state at _fullPosition, coming from prevFull.
     virtual void Apply(double prevFull, EMove move) = 0;
-    // Clears everything for reuse from the pool.
-    virtual void Reset();
+    // Sets the state of a fresh tween when the pool hands it out: one block copy, then the
+    // manager's defaults. The link and the extras stay as the last Release left them (empty).
+    void Init(EEase defaultEase, float overshoot, float period, bool autoKill) {
+        static constexpr TweenState kFresh{};
+        static_cast<TweenState&>(*this) = kFresh;
+        _overshoot = overshoot;
+        _period = period;
+        _ease = _isSequence ? EEase::Linear : defaultEase;
+        _autoKill = autoKill;
+    }
+    // Drops what a killed tween holds (its link, callbacks and their captures) when it goes
+    // back to the pool; slots that were never set are not touched.
+    virtual void Release();
     // Kills owned children (sequences), firing their OnKill unless silently.
     virtual void KillChildren(bool /*silently*/) {}
 
@@ -127,7 +201,10 @@ protected:
     bool DoStartup();
     // Kills without callbacks (expired link, Clear).
     void KillSilently();
-    bool LinkExpired() const { return _hasLink && _link.expired(); }
+    bool LinkExpired() const {
+        return _hasLink && (_laneSlot >= 0 ? LaneLinkExpired() : _link.expired());
+    }
+    bool LaneLinkExpired() const;
     double FullDuration() const;
     double EndPosition() const;
     // Eased progress 0..1 of the current loop, yoyo direction applied.
@@ -135,9 +212,18 @@ protected:
     // This tween's ease at normalised time t.
     float EaseAt(float t) const;
     // Fires a callback; false when the tween was killed by it (the caller must stop).
-    bool Fire(const TweenCallback& callback) {
-        if (callback) callback();
+    bool Fire(TweenCallback TweenExtras::*slot) {
+        if (_hasExtras) {
+            const TweenCallback& callback = (*_extras).*slot;
+            if (callback) callback();
+        }
         return !_killed;
+    }
+    // The extras, made on first use; marks them as in use until the tween is recycled.
+    TweenExtras& Extras() {
+        if (!_extras) _extras = std::make_unique<TweenExtras>();
+        _hasExtras = true;
+        return *_extras;
     }
 
     // A running tweener may be advanced by the manager's lane (TweenManager::Update), which
@@ -157,7 +243,6 @@ protected:
         using S = std::decay_t<F>;
         static_assert(std::is_empty_v<Unpack>, "the unpacker must hold no state");
         _set = {};
-        _setOwned = nullptr;
         if constexpr (std::is_trivially_copyable_v<S> && sizeof(S) <= sizeof(ValueSetter::data) &&
                       alignof(S) <= alignof(void*) &&
                       std::is_invocable_v<const S&, decltype(unpack(nullptr))>) {
@@ -173,12 +258,12 @@ protected:
                 if (!static_cast<bool>(setter)) return;
             }
             // Mutable: a setter with state of its own (a counter, a history) may change it.
-            _hasExtras = true;
-            _setOwned = [fn = S(std::forward<F>(setter))](const float* value) mutable {
+            std::function<void(const float*)>& owned = Extras().setOwned;
+            owned = [fn = S(std::forward<F>(setter))](const float* value) mutable {
                 fn(Unpack{}(value));
             };
-            const std::function<void(const float*)>* owned = &_setOwned;
-            std::memcpy(_set.data, &owned, sizeof owned);
+            const std::function<void(const float*)>* ownedAddress = &owned;
+            std::memcpy(_set.data, &ownedAddress, sizeof ownedAddress);
             _set.call = [](const void* data, const float* value) {
                 const std::function<void(const float*)>* fn;
                 std::memcpy(&fn, data, sizeof fn);
@@ -192,58 +277,19 @@ protected:
     void DoSetLoops(int loops, ELoopType loopType);
     void DoSetDelay(float delay);
     void DoSetUpdate(EUpdateType type, bool isIndependentUpdate);
-    void DoSetLink(std::weak_ptr<const void> link);
 
-    // The fields read by a full update come first, in the first cache lines of the (64-byte
-    // aligned) object; rarely used ones follow. Running tweeners are advanced from a copy in the
-    // manager's lane and do not touch the object at all.
-
-    // Timing.
-    double _duration = 0;      // one loop, seconds
-    double _fullPosition = 0;  // loops included
-    double _position = 0;      // inside the current loop
-    double _invDuration = 0;   // 1 / _duration, set at startup for the lane
-    int _completedLoops = 0;
-    int _loopIndex = 0;  // the loop _position is in (loops - 1 once complete)
-    int _loops = 1;      // -1 = infinite
-    float _timeScale = 1;
-    float _overshoot = EaseFunctions::kDefaultOvershoot;
-    float _period = EaseFunctions::kDefaultPeriod;
-    EEase _ease = EEase::OutQuad;
-    ELoopType _loopType = ELoopType::Restart;
-    EUpdateType _updateType = EUpdateType::Normal;
-
-    // State.
-    bool _delayComplete = true;
-    bool _isSequence;
-    bool _isPlaying = true;
-    bool _isBackwards = false;
-    bool _isComplete = false;
-    bool _startupDone = false;
-    bool _playedOnce = false;
-    bool _killed = false;
-    bool _autoKill = true;
-    bool _isIndependentUpdate = false;
-    bool _hasLink = false;
-    bool _laneReady = false;  // a tweener the lane may run (not a path, has a setter and a length)
-    bool _hasOnUpdate = false;
-    bool _hasExtras = false;  // a callback, id, custom ease or owned setter was set
-    int _laneSlot = -1;       // index of its entry in the manager's active list while in the lane
-    Sequence* _parent = nullptr;
-    ValueSetter _set;  // tweeners' setter, kept beside the timing for the lane to copy
-
-    // Rarely used.
-    TweenCallback _onUpdate;
-    float _delay = 0;
-    float _elapsedDelay = 0;
+    // The tween's own hot fields follow TweenState (the first lines of the 64-byte aligned
+    // object), and a tweener's values come right after; what few tweens use lives in
+    // TweenExtras. Running tweeners are advanced from a copy in the manager's lane and do not
+    // touch the object at all.
     std::uint32_t _generation = 1;
-    std::function<float(float)> _customEase;
-    EaseCurve _easeCurve;
-    const void* _target = nullptr;
-    std::string _id;
+    bool _isSequence;
+    bool _hasLink = false;
+    bool _hasExtras = false;  // _extras holds something set for this life
+    // While the tween is in the lane its link is moved to the lane's entry (no reference count
+    // changes), and moved back when it leaves.
     std::weak_ptr<const void> _link;
-    std::function<void(const float*)> _setOwned;  // behind _set when not kept inline
-    TweenCallback _onStart, _onPlay, _onStepComplete, _onComplete, _onRewind, _onKill, _onPause;
+    std::unique_ptr<TweenExtras> _extras;
 
     friend class Sequence;
     friend class TweenManager;
@@ -271,17 +317,17 @@ public:
     // A custom curve: normalised time 0..1 to progress (usually 0 at 0 and 1 at 1).
     Self* SetEase(std::function<float(float)> curve) {
         LeaveLane();
-        _hasExtras = true;
-        _customEase = std::move(curve);
-        _easeCurve = {};
-        _ease = _customEase ? EEase::Custom : EEase::Linear;
+        TweenExtras& extras = Extras();
+        extras.customEase = std::move(curve);
+        extras.easeCurve = {};
+        _ease = extras.customEase ? EEase::Custom : EEase::Linear;
         return Me();
     }
     Self* SetEase(const EaseCurve& curve) {
         LeaveLane();
-        _hasExtras = true;
-        _easeCurve = curve;
-        _customEase = nullptr;
+        TweenExtras& extras = Extras();
+        extras.easeCurve = curve;
+        extras.customEase = nullptr;
         _ease = EEase::Custom;
         return Me();
     }
@@ -300,8 +346,7 @@ public:
         return Me();
     }
     Self* SetId(std::string_view id) {
-        _hasExtras = true;
-        _id = id;
+        Extras().id = id;
         return Me();
     }
     // Any address identifying what is tweened (shortcuts use the node); for Kill(target) etc.
@@ -312,7 +357,9 @@ public:
     // Ties the tween to an object's life: once the token has expired the tween is killed
     // silently (no callbacks) before it would touch the object again.
     Self* SetLink(std::weak_ptr<const void> lifeToken) {
-        DoSetLink(std::move(lifeToken));
+        LeaveLane();
+        _link = std::move(lifeToken);
+        _hasLink = true;
         return Me();
     }
     // isIndependentUpdate: advance with unscaled time (ignores the global time scale).
@@ -331,18 +378,20 @@ public:
         return Me();
     }
 
-    Self* OnStart(TweenCallback cb) { return Set(_onStart, std::move(cb)); }
-    Self* OnPlay(TweenCallback cb) { return Set(_onPlay, std::move(cb)); }
+    Self* OnStart(TweenCallback cb) { return Set(&TweenExtras::onStart, std::move(cb)); }
+    Self* OnPlay(TweenCallback cb) { return Set(&TweenExtras::onPlay, std::move(cb)); }
     Self* OnUpdate(TweenCallback cb) {
         LeaveLane();
         _hasOnUpdate = static_cast<bool>(cb);
-        return Set(_onUpdate, std::move(cb));
+        return Set(&TweenExtras::onUpdate, std::move(cb));
     }
-    Self* OnStepComplete(TweenCallback cb) { return Set(_onStepComplete, std::move(cb)); }
-    Self* OnComplete(TweenCallback cb) { return Set(_onComplete, std::move(cb)); }
-    Self* OnRewind(TweenCallback cb) { return Set(_onRewind, std::move(cb)); }
-    Self* OnKill(TweenCallback cb) { return Set(_onKill, std::move(cb)); }
-    Self* OnPause(TweenCallback cb) { return Set(_onPause, std::move(cb)); }
+    Self* OnStepComplete(TweenCallback cb) {
+        return Set(&TweenExtras::onStepComplete, std::move(cb));
+    }
+    Self* OnComplete(TweenCallback cb) { return Set(&TweenExtras::onComplete, std::move(cb)); }
+    Self* OnRewind(TweenCallback cb) { return Set(&TweenExtras::onRewind, std::move(cb)); }
+    Self* OnKill(TweenCallback cb) { return Set(&TweenExtras::onKill, std::move(cb)); }
+    Self* OnPause(TweenCallback cb) { return Set(&TweenExtras::onPause, std::move(cb)); }
 
     // Chainable forms of Play and Pause, for `member =
     // node.DOScale(...)->SetAutoKill(false)->Pause()`.
@@ -360,9 +409,8 @@ protected:
 
 private:
     Self* Me() { return static_cast<Self*>(this); }
-    Self* Set(TweenCallback& slot, TweenCallback cb) {
-        _hasExtras = true;
-        slot = std::move(cb);
+    Self* Set(TweenCallback TweenExtras::*slot, TweenCallback cb) {
+        Extras().*slot = std::move(cb);
         return Me();
     }
 };

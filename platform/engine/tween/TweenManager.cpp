@@ -11,11 +11,6 @@
 
 namespace Platform {
 
-TweenManager& TweenManager::Get() {
-    static TweenManager instance;
-    return instance;
-}
-
 void TweenManager::Warn(const char* message) {
     TweenManager& manager = Get();
     if (!manager._logHandler) {
@@ -49,7 +44,7 @@ Tweener* TweenManager::SpawnTweener() {
         _allTweeners.push_back(std::make_unique<PooledTweener>());
         t = _allTweeners.back().get();
     }
-    t->Reset();
+    t->Init(defaultEase, defaultOvershoot, defaultPeriod, defaultAutoKill);
     Track(t);
     return t;
 }
@@ -63,7 +58,7 @@ Sequence* TweenManager::SpawnSequence() {
         _allSequences.push_back(std::make_unique<PooledSequence>());
         s = _allSequences.back().get();
     }
-    s->Reset();
+    s->Init(defaultEase, defaultOvershoot, defaultPeriod, defaultAutoKill);
     Track(s);
     return s;
 }
@@ -84,11 +79,6 @@ void TweenManager::Reserve(int tweeners, int sequences) {
     _dead.reserve(_active.capacity());
 }
 
-void TweenManager::NoteKilled(Tween* tween) {
-    _dead.push_back(tween);
-    _needsCompaction = true;
-}
-
 namespace {
 constexpr size_t kPrefetchAhead = 16;
 constexpr double kSnap = 1e-6;  // as Tween's: within it of the loop end the full update decides
@@ -97,42 +87,60 @@ constexpr double kSnap = 1e-6;  // as Tween's: within it of the loop end the ful
 
 void TweenManager::TryEnterLane(size_t slot) {
     ActiveEntry& e = _active[slot];
-    LaneState& h = _lane[slot];
     Tween* t = e.tween;
-    if (t->_isSequence || !t->_laneReady || t->_killed || t->_parent || !t->_isPlaying ||
-        !t->_delayComplete || !t->_playedOnce || t->_isBackwards || t->_isComplete)
+    // Only tweeners set _laneReady.
+    if (!t->_laneReady || t->_killed || t->_parent || !t->_isPlaying || !t->_delayComplete ||
+        !t->_playedOnce || t->_isBackwards || t->_isComplete)
         return;
+    const Tweener& tweener = *static_cast<const Tweener*>(t);
+    // Everything is read before anything is written: the byte-sized stores below could alias
+    // the tween's fields, and the compiler would load those again after each of them.
+    const double duration = t->_duration;
+    const double loopStart = static_cast<double>(t->_completedLoops) * duration;
+    const int loopIndex = t->_loopIndex;
+    const ELoopType loopType = t->_loopType;
+    const EEase ease = t->_ease;
+    const float timeScale = t->_timeScale;
+    const EUpdateType updateType = t->_updateType;
+    const bool independent = t->_isIndependentUpdate;
+    const bool hasOnUpdate = t->_hasOnUpdate;
+    const bool hasLink = t->_hasLink;
+    const bool isVector = tweener._kind != ETweenValue::Float;
+    const bool flip = loopType == ELoopType::Yoyo && (loopIndex & 1);
+    const bool plain = timeScale == 1 && !independent && !hasOnUpdate && !hasLink && !flip &&
+                       ease != EEase::Custom;
+
+    LaneState& h = _lane[slot];
     h.fullPosition = t->_fullPosition;
-    h.loopStart = static_cast<double>(t->_completedLoops) * t->_duration;
-    h.limit = h.loopStart + t->_duration - kSnap;
+    h.loopStart = loopStart;
+    h.limit = loopStart + duration - kSnap;
     h.invDuration = t->_invDuration;
     // A byte copy: the setter is trivially copyable, or the address of the tween's own one.
     std::memcpy(&h.set, &t->_set, sizeof h.set);
-    const Tweener& tweener = *static_cast<const Tweener*>(t);
     h.start = tweener._start.v[0];
     h.change = tweener._change.v[0];
-    LaneValues& values = _laneValues[slot];
-    values.vector = tweener._kind != ETweenValue::Float;
-    if (values.vector)
-        for (int k = 0; k < 4; ++k) {
-            values.start[k] = tweener._start.v[k];
-            values.change[k] = tweener._change.v[k];
-        }
-    h.offset = t->_loopType == ELoopType::Incremental ? static_cast<float>(t->_loopIndex) : 0.0f;
-    h.ease = t->_ease;
-    e.flip = t->_loopType == ELoopType::Yoyo && (t->_loopIndex & 1);
-    e.timeScale = t->_timeScale;
+    h.offset = loopType == ELoopType::Incremental ? static_cast<float>(loopIndex) : 0.0f;
+    h.ease = ease;
+    if (isVector) {
+        LaneValues& values = _laneValues[slot];
+        std::memcpy(values.start, tweener._start.v, sizeof values.start);
+        std::memcpy(values.change, tweener._change.v, sizeof values.change);
+        values.vector = true;
+    } else {
+        _laneValues[slot].vector = false;
+    }
+    e.timeScale = timeScale;
     e.overshoot = t->_overshoot;
     e.period = t->_period;
-    e.updateType = t->_updateType;
-    e.independent = t->_isIndependentUpdate;
-    e.hasOnUpdate = t->_hasOnUpdate;
-    e.hasLink = t->_hasLink;
-    if (e.hasLink) e.link = t->_link;
-    const bool plain = e.timeScale == 1 && !e.independent && !e.hasOnUpdate && !e.hasLink &&
-                       !e.flip && h.ease != EEase::Custom;
-    const std::uint8_t plainBase = values.vector ? LaneState::kPlainVector : LaneState::kPlainFloat;
-    h.lane = plain ? static_cast<std::uint8_t>(plainBase + static_cast<std::uint8_t>(e.updateType))
+    e.updateType = updateType;
+    e.flip = flip;
+    e.independent = independent;
+    e.hasOnUpdate = hasOnUpdate;
+    e.hasLink = hasLink;
+    // The link moves (no reference count changes); LeaveLane moves it back.
+    if (hasLink) e.link = std::move(t->_link);
+    const std::uint8_t plainBase = isVector ? LaneState::kPlainVector : LaneState::kPlainFloat;
+    h.lane = plain ? static_cast<std::uint8_t>(plainBase + static_cast<std::uint8_t>(updateType))
                    : LaneState::kGeneral;
     t->_laneSlot = static_cast<int>(slot);
 }
@@ -145,7 +153,7 @@ void TweenManager::LeaveLane(Tween* tween) {
     tween->_laneSlot = -1;
     h.lane = LaneState::kOffLane;
     ActiveEntry& e = _active[slot];
-    if (e.hasLink) e.link.reset();
+    if (e.hasLink) tween->_link = std::move(e.link);
 }
 
 void TweenManager::Update(EUpdateType type, float scaledDt, float unscaledDt) {
@@ -209,7 +217,7 @@ void TweenManager::Update(EUpdateType type, float scaledDt, float unscaledDt) {
                     const float value = h.start + h.change * (eased + h.offset);
                     h.set(&value);
                 }
-                if (e.hasOnUpdate && !e.tween->_killed) e.tween->_onUpdate();
+                if (e.hasOnUpdate && !e.tween->_killed) e.tween->_extras->onUpdate();
                 continue;
             }
             e.tween->LeaveLane();
@@ -268,10 +276,11 @@ void TweenManager::Flush() {
     _active.resize(kept);
     _lane.resize(kept);
     _laneValues.resize(kept);
+    // Dead tweens go back to the pool in the order they died, and the pool hands out the last
+    // one first: the next tween made is the one whose lines are most likely still cached.
     for (Tween* t : _dead) {
-        // Reset now so a recycled object holds no captures of a dead owner.
-        t->Reset();
-        t->_killed = true;
+        // Released now so a recycled object holds no captures of a dead owner.
+        t->Release();
         if (t->_isSequence)
             _freeSequences.push_back(static_cast<Sequence*>(t));
         else

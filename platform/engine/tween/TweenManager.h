@@ -18,7 +18,10 @@ namespace Platform {
 
 class TweenManager {
 public:
-    static TweenManager& Get();
+    static TweenManager& Get() {
+        static TweenManager instance;
+        return instance;
+    }
 
     // A fresh tweener or sequence from the pool, already in the active list (or queued for it).
     Tweener* SpawnTweener();
@@ -26,7 +29,10 @@ public:
 
     void Update(EUpdateType type, float scaledDt, float unscaledDt);
     // Called by Tween::Kill: the object is recycled at the next safe point.
-    void NoteKilled(Tween* tween);
+    void NoteKilled(Tween* tween) {
+        _dead.push_back(tween);
+        _needsCompaction = true;
+    }
     // Called when a tween moves into a sequence: it leaves the active list at the next flush.
     void NoteNested() { _needsCompaction = true; }
 
@@ -75,6 +81,10 @@ public:
         const LaneState& h = _lane[static_cast<size_t>(slot)];
         return h.fullPosition - h.loopStart;
     }
+    // A lane tween's link is kept by its entry.
+    bool LaneLinkExpired(int slot) const {
+        return _active[static_cast<size_t>(slot)].link.expired();
+    }
 
     EEase defaultEase = EEase::OutQuad;
     bool defaultAutoKill = true;
@@ -119,7 +129,8 @@ private:
         bool independent = false;
         bool hasOnUpdate = false;
         bool hasLink = false;
-        // A copy of the tween's life link, so the check reads only the link's control block.
+        // The tween's life link while it is in the lane, so the check reads only the link's
+        // control block.
         std::weak_ptr<const void> link;
     };
 

@@ -36,26 +36,8 @@ Vector3 CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float t) {
 
 }  // namespace
 
-bool Tweener::HasGetter() const {
-    return std::visit(
-        [](const auto& access) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(access)>, std::monostate>)
-                return false;
-            else
-                return static_cast<bool>(access.get);
-        },
-        _access);
-}
-
 TweenValue Tweener::ReadValue() const {
-    return std::visit(
-        [](const auto& access) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(access)>, std::monostate>)
-                return TweenValue{};
-            else
-                return access.get ? TweenValues::Pack(access.get()) : TweenValue{};
-        },
-        _access);
+    return _get ? _get() : TweenValue{};
 }
 
 void Tweener::WriteValue(const TweenValue& value) {
@@ -151,7 +133,8 @@ void Tweener::Apply(double /*prevFull*/, EMove /*move*/) {
     TweenValue value;
     if (_kind == ETweenValue::Path) {
         Vector3 p = PathPoint(progress);
-        if (offset != 0 && !_samples.empty()) p += (_samples.back() - _samples.front()) * offset;
+        const std::vector<Vector3>& samples = _extras->samples;
+        if (offset != 0 && !samples.empty()) p += (samples.back() - samples.front()) * offset;
         value = {{p.x, p.y, p.z, 0}};
     } else {
         const float k = progress + offset;
@@ -163,65 +146,55 @@ void Tweener::Apply(double /*prevFull*/, EMove /*move*/) {
 }
 
 void Tweener::BuildPath() {
-    _samples.clear();
-    _sampleDistances.clear();
+    TweenExtras& path = Extras();
+    std::vector<Vector3>& waypoints = path.waypoints;
+    std::vector<Vector3>& samples = path.samples;
+    std::vector<float>& distances = path.sampleDistances;
+    samples.clear();
+    distances.clear();
     const Vector3 start = ToVector3(_start);
     // The path begins where the target is when the tween starts.
-    if (_waypoints.empty() || !(_waypoints.front() == start))
-        _waypoints.insert(_waypoints.begin(), start);
-    const size_t n = _waypoints.size();
-    if (_pathType == EPathType::Linear || n < 3) {
-        _samples = _waypoints;
+    if (waypoints.empty() || !(waypoints.front() == start))
+        waypoints.insert(waypoints.begin(), start);
+    const size_t n = waypoints.size();
+    if (path.pathType == EPathType::Linear || n < 3) {
+        samples = waypoints;
     } else {
-        const int resolution = std::max(1, _pathResolution);
+        const int resolution = std::max(1, path.pathResolution);
         for (size_t i = 0; i + 1 < n; ++i) {
-            Vector3 p0 = _waypoints[i == 0 ? 0 : i - 1];
-            Vector3 p1 = _waypoints[i];
-            Vector3 p2 = _waypoints[i + 1];
-            Vector3 p3 = _waypoints[i + 2 < n ? i + 2 : n - 1];
+            Vector3 p0 = waypoints[i == 0 ? 0 : i - 1];
+            Vector3 p1 = waypoints[i];
+            Vector3 p2 = waypoints[i + 1];
+            Vector3 p3 = waypoints[i + 2 < n ? i + 2 : n - 1];
             for (int k = 0; k < resolution; ++k)
-                _samples.push_back(CatmullRom(p0, p1, p2, p3, static_cast<float>(k) / resolution));
+                samples.push_back(CatmullRom(p0, p1, p2, p3, static_cast<float>(k) / resolution));
         }
-        _samples.push_back(_waypoints.back());
+        samples.push_back(waypoints.back());
     }
     float total = 0;
-    _sampleDistances.reserve(_samples.size());
-    for (size_t i = 0; i < _samples.size(); ++i) {
-        if (i > 0) total += Vector3::Distance(_samples[i - 1], _samples[i]);
-        _sampleDistances.push_back(total);
+    distances.reserve(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i) {
+        if (i > 0) total += Vector3::Distance(samples[i - 1], samples[i]);
+        distances.push_back(total);
     }
 }
 
 Vector3 Tweener::PathPoint(float progress) const {
-    if (_samples.empty()) return ToVector3(_start);
-    if (_samples.size() == 1 || progress <= 0) return _samples.front();
-    if (progress >= 1) return _samples.back();
-    const float total = _sampleDistances.back();
-    if (total <= 0) return _samples.back();
+    // A path tween always has its extras (BuildPath made them at startup).
+    const std::vector<Vector3>& samples = _extras->samples;
+    const std::vector<float>& distances = _extras->sampleDistances;
+    if (samples.empty()) return ToVector3(_start);
+    if (samples.size() == 1 || progress <= 0) return samples.front();
+    if (progress >= 1) return samples.back();
+    const float total = distances.back();
+    if (total <= 0) return samples.back();
     const float distance = progress * total;
-    auto it = std::upper_bound(_sampleDistances.begin(), _sampleDistances.end(), distance);
-    size_t i = static_cast<size_t>(it - _sampleDistances.begin());
-    if (i >= _samples.size()) return _samples.back();
-    const float d0 = _sampleDistances[i - 1], d1 = _sampleDistances[i];
+    auto it = std::upper_bound(distances.begin(), distances.end(), distance);
+    size_t i = static_cast<size_t>(it - distances.begin());
+    if (i >= samples.size()) return samples.back();
+    const float d0 = distances[i - 1], d1 = distances[i];
     const float t = d1 > d0 ? (distance - d0) / (d1 - d0) : 1.0f;
-    return Vector3::Lerp(_samples[i - 1], _samples[i], t);
-}
-
-void Tweener::Reset() {
-    Tween::Reset();
-    _kind = ETweenValue::Float;
-    _access = std::monostate{};
-    _start = _end = _change = {};
-    _startSet = false;
-    _isRelative = false;
-    _isFrom = false;
-    _rotateMode = ERotateMode::Fast;
-    _pathType = EPathType::Linear;
-    _pathResolution = 10;
-    // Only paths fill these.
-    if (!_waypoints.empty()) _waypoints.clear();
-    if (!_samples.empty()) _samples.clear();
-    if (!_sampleDistances.empty()) _sampleDistances.clear();
+    return Vector3::Lerp(samples[i - 1], samples[i], t);
 }
 
 }  // namespace Platform

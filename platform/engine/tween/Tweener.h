@@ -5,9 +5,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <new>
 #include <type_traits>
-#include <variant>
 #include <vector>
 
 #include "platform/Math.h"
@@ -22,6 +23,7 @@ enum class ERotateMode : std::uint8_t {
 };
 using RotateMode = ERotateMode;
 
+// Declared in Tween.h for the extras.
 enum class EPathType : std::uint8_t {
     Linear = 0,      // straight segments between waypoints
     CatmullRom = 1,  // a smooth curve through the waypoints
@@ -41,6 +43,18 @@ enum class ETweenValue : std::uint8_t {
 // Up to four float components: the value kinds share one storage and one interpolation.
 struct TweenValue {
     float v[4] = {0, 0, 0, 0};
+};
+
+// A tweener's getter, kept as ValueSetter keeps the setter: a small, copyable, const-callable
+// functor inline with a trampoline that packs its value into four floats; anything else in a
+// std::function in the tween's extras, whose address the inline bytes hold.
+struct ValueGetter {
+    using Call = TweenValue (*)(const void* data);
+    Call call = nullptr;  // null: no getter
+    alignas(void*) unsigned char data[sizeof(void*)] = {};
+
+    TweenValue operator()() const { return call(data); }
+    explicit operator bool() const { return call != nullptr; }
 };
 
 namespace TweenValues {
@@ -123,29 +137,66 @@ public:
 
 protected:
     Tweener() : TweenApi<Tweener>(false) {}
+    // Init for a tweener handed out by the pool.
+    void Init(EEase defaultEase, float overshoot, float period, bool autoKill) {
+        Tween::Init(defaultEase, overshoot, period, autoKill);
+        _get = {};
+        _start = _end = _change = {};
+        _kind = ETweenValue::Float;
+        _startSet = false;
+        _isRelative = false;
+        _isFrom = false;
+        _rotateMode = ERotateMode::Fast;
+    }
     bool Startup() override;
     void Apply(double prevFull, EMove move) override;
-    void Reset() override;
 
 private:
-    // The getter, by value type; the setter of every kind lives in Tween::_set (ValueSetter).
-    template <class T>
-    struct Access {
-        std::function<T()> get;
-    };
-    using AccessVariant = std::variant<std::monostate, Access<float>, Access<int>, Access<Vector2>,
-                                       Access<Vector3>, Access<Color>>;
-
-    template <class T, class Set>
-    void Setup(ETweenValue kind, std::function<T()> get, Set&& set, const TweenValue& end,
-               float duration) {
+    // Get: a callable returning T (or convertible to it), or nullptr for a virtual value.
+    template <class T, class Get, class Set>
+    void Setup(ETweenValue kind, Get&& get, Set&& set, const TweenValue& end, float duration) {
         _kind = kind;
         SetValueSetter(std::forward<Set>(set), TweenValues::Unpacker<T>{});
-        _access.template emplace<Access<T>>(Access<T>{std::move(get)});
+        SetValueGetter<T>(std::forward<Get>(get));
         _end = end;
         _duration = duration > 0 ? duration : 0;
     }
-    bool HasGetter() const;
+    template <class T, class F>
+    void SetValueGetter(F&& getter) {
+        using S = std::decay_t<F>;
+        _get = {};
+        if constexpr (std::is_null_pointer_v<S>) {
+            return;
+        } else if constexpr (std::is_trivially_copyable_v<S> && sizeof(S) <= sizeof(_get.data) &&
+                             alignof(S) <= alignof(void*) && std::is_invocable_v<const S&>) {
+            if constexpr (std::is_pointer_v<S>) {
+                if (!getter) return;
+            }
+            ::new (static_cast<void*>(_get.data)) S(std::forward<F>(getter));
+            _get.call = [](const void* data) {
+                return TweenValues::Pack(static_cast<T>((*static_cast<const S*>(data))()));
+            };
+        } else {
+            if constexpr (std::is_constructible_v<bool, const S&>) {
+                if (!static_cast<bool>(getter)) return;
+            }
+            std::function<void(float*)>& owned = Extras().getOwned;
+            owned = [fn = S(std::forward<F>(getter))](float* out) mutable {
+                const TweenValue v = TweenValues::Pack(static_cast<T>(fn()));
+                std::memcpy(out, v.v, sizeof v.v);
+            };
+            const std::function<void(float*)>* ownedAddress = &owned;
+            std::memcpy(_get.data, &ownedAddress, sizeof ownedAddress);
+            _get.call = [](const void* data) {
+                const std::function<void(float*)>* fn;
+                std::memcpy(&fn, data, sizeof fn);
+                TweenValue v;
+                (*fn)(v.v);
+                return v;
+            };
+        }
+    }
+    bool HasGetter() const { return static_cast<bool>(_get); }
     TweenValue ReadValue() const;
     void WriteValue(const TweenValue& value);
     bool CanTakeFrom(ETweenValue kind) const;
@@ -153,21 +204,14 @@ private:
     void BuildPath();
     Vector3 PathPoint(float progress) const;
 
-    ETweenValue _kind = ETweenValue::Float;
-    AccessVariant _access;
+    // Right after the tween's own hot fields; paths keep their points in the extras.
+    ValueGetter _get;
     TweenValue _start, _end, _change;
+    ETweenValue _kind = ETweenValue::Float;
     bool _startSet = false;
     bool _isRelative = false;
     bool _isFrom = false;
     ERotateMode _rotateMode = ERotateMode::Fast;
-
-    // Paths: the waypoints (the start position is put in front at startup) and the distance
-    // along the path at each sample (per waypoint for linear paths).
-    EPathType _pathType = EPathType::Linear;
-    int _pathResolution = 10;
-    std::vector<Vector3> _waypoints;
-    std::vector<Vector3> _samples;
-    std::vector<float> _sampleDistances;
 
     friend class TweenManager;
     friend class DOTween;
