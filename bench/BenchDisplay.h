@@ -25,6 +25,7 @@
 #include "platform/engine/screen/Screen.h"
 #include "platform/engine/ui/FrameServices.h"
 #include "platform/sdl/Display.h"
+#include "platform/sdl/FrameGate.h"
 #include "platform/sdl/SdlCapture.h"
 #include "platform/sdl/SdlFonts.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -92,6 +93,8 @@ inline FrameParts TimedFrame(DrawingWorld& world, float dt) {
     world.engine->Tick(dt);
     world.display->SetRenderEveryFrame(true);
     auto t1 = Clock::now();
+    // As the display's frame does: background drawing waits until the frame is finished.
+    Platform::Sdl::FrameGate::Closed drawing(Platform::Sdl::FrameGate::Screen());
     Platform::SceneDrawer::BuildScreen(list, Platform::Screen::Size());
     auto t2 = Clock::now();
     SDL_SetRenderDrawColor(renderer.Raw(), 0, 0, 0, 255);

@@ -186,33 +186,65 @@ struct CaptureRun {
     double medianExcessMs = 0;    // median over shots of (capture window's longest - plain's)
     double extraMs = 0;           // main-thread time of the asking frame over a plain one
     double deliveryMs = 0;        // median time from asking for a capture to its delivery
+    // Medians over shots of the parts of each window's longest frame: which part grows.
+    Bench::FrameParts longestPlainParts, longestCaptureParts;
+    double askingWholeMs = 0;  // median whole frame of the frame that asks
     int shots = 0;
 };
 
-// Windows of plain frames and of frames with a capture, in turn, so drift in the machine's load
+// Median of each part over a list of frames.
+Bench::FrameParts MedianParts(const std::vector<Bench::FrameParts>& frames) {
+    std::vector<double> u, d, q, f, p, g;
+    for (const Bench::FrameParts& x : frames) {
+        u.push_back(x.update);
+        d.push_back(x.drawList);
+        q.push_back(x.queue);
+        f.push_back(x.flush);
+        p.push_back(x.present);
+        g.push_back(x.gpu);
+    }
+    return {Bench::Median(u), Bench::Median(d), Bench::Median(q),
+            Bench::Median(f), Bench::Median(p), Bench::Median(g)};
+}
+
+// Windows of frames with a capture and of plain frames, in turn, so drift in the machine's load
 // falls on both alike. A capture window starts with the frame that asks for the capture and
-// lasts until it is delivered. Frames are counted whole (with the GPU's finish).
+// lasts until it is delivered; the plain window after it has as many frames (at least 20), so
+// the two longest frames are taken over the same number of frames. Frames are counted whole
+// (with the GPU's finish).
 CaptureRun CaptureWhileRunning(BenchWorld& w, int shots) {
     CaptureRun run;
-    constexpr int kPlainWindow = 20;
-    std::vector<double> plainMain, excess, extra, delivery;
+    constexpr int kMinPlainWindow = 20;
+    std::vector<double> plainMain, excess, extra, delivery, askingWhole;
+    std::vector<Bench::FrameParts> plainParts, captureParts;
+    for (int i = 0; i < kMinPlainWindow; ++i) plainMain.push_back(PacedFrame(w).MainThread());
     for (int shot = 0; shot < shots; ++shot) {
         double longestPlain = 0, longestCapture = 0;
-        for (int i = 0; i < kPlainWindow; ++i) {
-            Bench::FrameParts parts = PacedFrame(w);
-            plainMain.push_back(parts.MainThread());
-            longestPlain = std::max(longestPlain, parts.Whole());
-        }
+        Bench::FrameParts plainLongest, captureLongest;
         auto asked = std::chrono::steady_clock::now();
         Capture::CaptureCamera(*Camera::Main(), 1080, 1920,
                                "bench/capture" + std::to_string(shot) + ".png");
         Bench::FrameParts asking = PacedFrame(w);
         extra.push_back(asking.MainThread() - Bench::Median(plainMain));
+        askingWhole.push_back(asking.Whole());
         longestCapture = asking.Whole();
-        for (int i = 0; i < 2000 && Capture::Pending() > 0; ++i)
-            longestCapture = std::max(longestCapture, PacedFrame(w).Whole());
+        captureLongest = asking;
+        int frames = 1;
+        for (; frames < 2000 && Capture::Pending() > 0; ++frames) {
+            Bench::FrameParts parts = PacedFrame(w);
+            if (parts.Whole() > longestCapture) captureLongest = parts;
+            longestCapture = std::max(longestCapture, parts.Whole());
+        }
         delivery.push_back(MsSince(asked));
+        for (int i = 0; i < std::max(frames, kMinPlainWindow); ++i) {
+            Bench::FrameParts parts = PacedFrame(w);
+            plainMain.push_back(parts.MainThread());
+            if (parts.Whole() > longestPlain) plainLongest = parts;
+            longestPlain = std::max(longestPlain, parts.Whole());
+        }
         excess.push_back(longestCapture - longestPlain);
+        plainParts.push_back(plainLongest);
+        captureParts.push_back(captureLongest);
         run.longestPlainMs = std::max(run.longestPlainMs, longestPlain);
         run.longestCaptureMs = std::max(run.longestCaptureMs, longestCapture);
         ++run.shots;
@@ -220,6 +252,9 @@ CaptureRun CaptureWhileRunning(BenchWorld& w, int shots) {
     run.medianExcessMs = Bench::Median(excess);
     run.extraMs = Bench::Median(extra);
     run.deliveryMs = Bench::Median(delivery);
+    run.askingWholeMs = Bench::Median(askingWhole);
+    run.longestPlainParts = MedianParts(plainParts);
+    run.longestCaptureParts = MedianParts(captureParts);
     return run;
 }
 
@@ -246,21 +281,37 @@ int main(int argc, char** argv) {
     struct Shape {
         const char* name;
         int threads, niceness;
+        bool yield;  // pauses while the screen's frame is drawn
     };
-    const Shape shapes[] = {
-        {"half the cores at nice 0 (as before)", Sdl::SdlCapture::DefaultThreads(), 0},
-        {"2 threads at nice 0", 2, 0},
-        {"2 threads at nice 10", 2, 10}};
+    const int half = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 8);
+    const Shape shapes[] = {{"half the cores", half, 0, false}, {"half the cores", half, 10, false},
+                            {"2 threads", 2, 10, false},        {"half the cores", half, 10, true},
+                            {"1 thread", 1, 19, false},         {"2 threads", 2, 19, true}};
+    auto printParts = [](const char* what, const Bench::FrameParts& p) {
+        std::printf(
+            "  %s: whole %.3g = update %.3g + draw list %.3g + queueing %.3g + flush %.3g + "
+            "present %.3g + GPU finish %.3g ms\n",
+            what, p.Whole(), p.update, p.drawList, p.queue, p.flush, p.present, p.gpu);
+    };
+    // CAKEDAY_BENCH_NO_SHAPES=1 leaves the comparison out (it takes minutes on a loaded machine).
+    const bool compareShapes = !std::getenv("CAKEDAY_BENCH_NO_SHAPES");
     for (const Shape& shape : shapes) {
-        Bench::Captures().SetWorkerShape(shape.threads, shape.niceness);
+        if (!compareShapes) break;
+        Bench::Captures().SetWorkerShape(shape.threads, shape.niceness, shape.yield);
         CaptureRun r = CaptureWhileRunning(w, 5);
         std::printf(
-            "peer: capture worker with %s: longest frame during a capture over the plain one "
-            "before = %.3g ms (median of %d), asking to delivery = %.3g ms\n",
-            shape.name, r.medianExcessMs, r.shots, r.deliveryMs);
+            "peer: capture worker with %s at nice %d%s: longest frame during a capture over the "
+            "plain window after it = %.3g ms (median of %d), asking frame whole = %.3g ms, asking "
+            "to "
+            "delivery = %.3g ms\n",
+            shape.name, shape.niceness, shape.yield ? ", pausing while frames are drawn" : "",
+            r.medianExcessMs, r.shots, r.askingWholeMs, r.deliveryMs);
+        printParts("longest plain frame (medians over shots)", r.longestPlainParts);
+        printParts("longest capture frame (medians over shots)", r.longestCaptureParts);
     }
     Bench::Captures().SetWorkerShape(Sdl::SdlCapture::DefaultThreads(),
-                                     Sdl::SdlCapture::kDefaultNiceness);
+                                     Sdl::SdlCapture::kDefaultNiceness,
+                                     Sdl::SdlCapture::kDefaultYieldToFrames);
     CaptureRun capture = CaptureWhileRunning(w, 9);
     std::printf(
         "peer: capture worker with the default %d threads at nice %d: asking to delivery = %.3g "
@@ -303,7 +354,7 @@ int main(int argc, char** argv) {
                      capture.extraMs, "ms", "<", 8);
     Bench::PrintGoal("PNG encode of a 1080x1920 capture (one core)", g_encodeMs, "ms", "<", 50);
     Bench::PrintGoal(
-        "longest whole frame during a capture over the longest of the plain frames before it "
+        "longest whole frame during a capture over the longest of as many plain frames after it "
         "(median of captures)",
         capture.medianExcessMs, "ms", "<=", 5);
     w.display.reset();

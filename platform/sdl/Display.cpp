@@ -18,6 +18,7 @@
 #include "platform/engine/screen/SceneDrawer.h"
 #include "platform/engine/screen/Screen.h"
 #include "platform/sdl/EventRouter.h"
+#include "platform/sdl/FrameGate.h"
 #include "platform/sdl/PngCodec.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -160,11 +161,16 @@ void Display::UpdateScreenSize() {
 }
 
 void Display::RenderFrame() {
+    // Background drawing (captures) waits while the frame is drawn and presented, a software
+    // GPU's work included; a present that waits for vsync is left out, as that wait would hold
+    // it for the whole frame.
+    FrameGate::Closed drawing(FrameGate::Screen());
     DrawList& list = FrameList();
     SceneDrawer::BuildScreen(list, Screen::Size());
     SDL_SetRenderDrawColor(sdlRenderer, 0, 0, 0, 255);
     SDL_RenderClear(sdlRenderer);
     renderer->Submit(list);
+    if (options.vsync && !options.headless) FrameGate::Screen().Open();
     SDL_RenderPresent(sdlRenderer);
     renderer->Prune();
 }

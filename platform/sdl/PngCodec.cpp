@@ -7,6 +7,7 @@
 
 #include "platform/engine/FileReader.h"
 #include "platform/engine/Log.h"
+#include "platform/sdl/FrameGate.h"
 
 namespace Platform::Sdl {
 
@@ -18,23 +19,10 @@ using Ctx = std::unique_ptr<spng_ctx, CtxDeleter>;
 constexpr std::uint32_t kMaxSide = 8192;
 }  // namespace
 
-bool PngCodec::Encode(const PixelImage& image, std::vector<std::uint8_t>& out, bool keepAlpha) {
+bool PngCodec::Encode(const PixelImage& image, std::vector<std::uint8_t>& out, bool keepAlpha,
+                      FrameGate* gate) {
     size_t pixels = static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
     if (image.width <= 0 || image.height <= 0 || image.rgba.size() < pixels * 4) return false;
-    std::vector<std::uint8_t> rgb;
-    const void* data = image.rgba.data();
-    size_t size = pixels * 4;
-    if (!keepAlpha) {
-        rgb.resize(pixels * 3);
-        const std::uint8_t* src = image.rgba.data();
-        for (size_t i = 0; i < pixels; ++i) {
-            rgb[i * 3] = src[i * 4];
-            rgb[i * 3 + 1] = src[i * 4 + 1];
-            rgb[i * 3 + 2] = src[i * 4 + 2];
-        }
-        data = rgb.data();
-        size = rgb.size();
-    }
     Ctx ctx(spng_ctx_new(SPNG_CTX_ENCODER));
     if (!ctx) return false;
     spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1);
@@ -48,8 +36,30 @@ bool PngCodec::Encode(const PixelImage& image, std::vector<std::uint8_t>& out, b
     ihdr.bit_depth = 8;
     ihdr.color_type = keepAlpha ? SPNG_COLOR_TYPE_TRUECOLOR_ALPHA : SPNG_COLOR_TYPE_TRUECOLOR;
     if (spng_set_ihdr(ctx.get(), &ihdr) != 0) return false;
-    if (spng_encode_image(ctx.get(), data, size, SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE) != 0)
+    if (spng_encode_image(ctx.get(), nullptr, 0, SPNG_FMT_PNG,
+                          SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE) != 0)
         return false;
+    // Row by row: an RGB row is made from the RGBA one on the way.
+    const size_t width = static_cast<size_t>(image.width);
+    std::vector<std::uint8_t> rgb(keepAlpha ? 0 : width * 3);
+    for (int y = 0; y < image.height; ++y) {
+        if (gate) gate->Pass();
+        const std::uint8_t* src = image.rgba.data() + static_cast<size_t>(y) * width * 4;
+        const void* row = src;
+        size_t length = width * 4;
+        if (!keepAlpha) {
+            for (size_t x = 0; x < width; ++x) {
+                rgb[x * 3] = src[x * 4];
+                rgb[x * 3 + 1] = src[x * 4 + 1];
+                rgb[x * 3 + 2] = src[x * 4 + 2];
+            }
+            row = rgb.data();
+            length = rgb.size();
+        }
+        const int result = spng_encode_row(ctx.get(), row, length);
+        // The last row ends the image.
+        if (result != 0 && !(result == SPNG_EOI && y == image.height - 1)) return false;
+    }
     size_t length = 0;
     int error = 0;
     void* png = spng_get_png_buffer(ctx.get(), &length, &error);

@@ -10,12 +10,15 @@
 
 namespace Platform::Sdl {
 
+class FrameGate;
+
 class PngCodec {
 public:
-    // Encodes RGBA pixels (rows top-first) as an RGB PNG, or RGBA when keepAlpha. False when
-    // the image is empty or the encoder fails.
+    // Encodes RGBA pixels (rows top-first) as an RGB PNG, or RGBA when keepAlpha, one row at a
+    // time, passing `gate` (when given) before each row. False when the image is empty or the
+    // encoder fails.
     static bool Encode(const PixelImage& image, std::vector<std::uint8_t>& out,
-                       bool keepAlpha = false);
+                       bool keepAlpha = false, FrameGate* gate = nullptr);
     // Decodes a PNG file to RGBA; false when it is missing or damaged.
     static bool DecodeFile(const std::string& path, PixelImage& out);
 };

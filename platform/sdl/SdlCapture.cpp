@@ -13,6 +13,7 @@
 #include "platform/engine/screen/SceneDrawer.h"
 #include "platform/engine/screen/Screen.h"
 #include "platform/engine/screen/Sprite.h"
+#include "platform/sdl/FrameGate.h"
 #include "platform/sdl/PngCodec.h"
 #include "platform/sdl/SoftwareRasterizer.h"
 
@@ -41,15 +42,11 @@ SdlCapture::~SdlCapture() {
     DeliverFinished();
 }
 
-int SdlCapture::DefaultThreads() {
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    return std::clamp(cores / 2, 1, 8);
-}
-
-void SdlCapture::SetWorkerShape(int drawThreads, int nice) {
+void SdlCapture::SetWorkerShape(int drawThreads, int nice, bool yield) {
     std::lock_guard lock(mutex);
     threads = drawThreads < 1 ? 1 : drawThreads;
     niceness = nice < 0 ? 0 : nice;
+    yieldToFrames = yield;
 }
 
 int SdlCapture::Start(const CaptureRequest& request) {
@@ -143,6 +140,7 @@ void SdlCapture::WorkerLoop(std::shared_ptr<const PixelImage> placeholder) {
     for (;;) {
         Job job;
         int nice = 0;
+        FrameGate* gate = nullptr;
         {
             std::unique_lock lock(mutex);
             wake.wait(lock, [this] { return stopping || !encoding.empty(); });
@@ -151,6 +149,8 @@ void SdlCapture::WorkerLoop(std::shared_ptr<const PixelImage> placeholder) {
             encoding.pop_front();
             rasterizer.SetThreads(threads, niceness);
             nice = niceness;
+            gate = yieldToFrames ? &FrameGate::Screen() : nullptr;
+            rasterizer.SetGate(gate);
         }
         // A nice value can only be raised without privileges, so it is set once it is asked for.
         if (nice > appliedNiceness) {
@@ -179,7 +179,7 @@ void SdlCapture::WorkerLoop(std::shared_ptr<const PixelImage> placeholder) {
             result.error = drawError;
         } else if (ec || (!parent.empty() && !std::filesystem::is_directory(parent, ec))) {
             result.error = "cannot make the folder " + parent.string();
-        } else if (!PngCodec::Encode(pixels, png)) {
+        } else if (!PngCodec::Encode(pixels, png, false, gate)) {
             result.error = "cannot encode the picture";
         } else if (!Files::WriteAtomic(job.fullPath, png.data(), png.size())) {
             result.error = "cannot write the file";

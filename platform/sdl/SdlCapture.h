@@ -41,14 +41,17 @@ public:
     // Blocks until the worker has nothing left (tests, shutdown), then delivers.
     void Flush() override;
 
-    // How the worker draws: threads drawing one picture, and the nice value of the worker and
-    // its helpers (see SoftwareRasterizer::SetThreads). Applies from the next picture.
-    void SetWorkerShape(int threads, int niceness);
-    // By default half the cores (1 to 8) at nice 10: measured beside fewer threads and nice 0,
-    // the lower priority is what keeps the frame's threads (the software GPU's too) on time,
-    // and the many threads keep the capture quick when the processors are free.
-    static int DefaultThreads();
+    // How the worker draws: threads drawing one picture, the nice value of the worker and its
+    // helpers (see SoftwareRasterizer::SetThreads), and whether drawing and encoding pause
+    // while the screen's frame is drawn (FrameGate::Screen). Applies from the next picture.
+    void SetWorkerShape(int threads, int niceness, bool yieldToFrames = kDefaultYieldToFrames);
+    // By default two threads at nice 10, not pausing for frames: measured beside half the
+    // cores, one thread, nice 0 and 19 and pausing (bench/render), the longest frames grow in
+    // the software GPU's finish, and fewer drawing threads are what keeps it on time; pausing
+    // while frames are drawn left a loaded machine no time for the picture at all.
+    static int DefaultThreads() { return 2; }
     static constexpr int kDefaultNiceness = 10;
+    static constexpr bool kDefaultYieldToFrames = false;
 
     // Main-thread cost of the last capture in milliseconds (draw list and picture copies).
     double LastMainThreadMs() const { return lastMainThreadMs; }
@@ -94,6 +97,7 @@ private:
     double encodeMs = 0, rasterMs = 0;
     bool stopping = false;
     int threads = DefaultThreads(), niceness = kDefaultNiceness;
+    bool yieldToFrames = kDefaultYieldToFrames;
     std::thread worker;
 };
 

@@ -17,6 +17,7 @@
 #include <SDL_image.h>
 
 #include "platform/engine/FileReader.h"
+#include "platform/sdl/FrameGate.h"
 
 namespace Platform::Sdl {
 
@@ -136,7 +137,7 @@ const PixelImage* SoftwareRasterizer::PictureFor(const TextureRef& ref,
 }
 
 void SoftwareRasterizer::FillTriangle(Point p0, Point p1, Point p2, const PixelImage* picture,
-                                      Area area, PixelImage& out) {
+                                      Area area, PixelImage& out, FrameGate* gate) {
     float twice = (p1.x - p0.x) * (p2.y - p0.y) - (p1.y - p0.y) * (p2.x - p0.x);
     if (twice == 0 || !std::isfinite(twice)) return;
     if (twice < 0) {
@@ -168,6 +169,7 @@ void SoftwareRasterizer::FillTriangle(Point p0, Point p1, Point p2, const PixelI
     constexpr float kByte = 1.0f / 255.0f;
     for (int y = y0; y < y1; ++y) {
         if (!area.HasRow(y)) continue;
+        if (gate) gate->Pass();
         float py = y + 0.5f;
         // The row's span from the edges' lines, a pixel wider each side: the exact test per
         // pixel below decides the ends.
@@ -250,9 +252,9 @@ bool SoftwareRasterizer::Render(const DrawList& list, const std::string& assetDi
     for (int b = 1; b < bands; ++b)
         helpers.emplace_back([&, b] {
             SetThreadNiceness(niceness);
-            DrawBand(list, pictures, {0, 0, w, h, b, bands}, out);
+            DrawBand(list, pictures, {0, 0, w, h, b, bands}, out, gate);
         });
-    DrawBand(list, pictures, {0, 0, w, h, 0, bands}, out);
+    DrawBand(list, pictures, {0, 0, w, h, 0, bands}, out, gate);
     for (std::thread& t : helpers) t.join();
     ++out.version;
     return true;
@@ -260,7 +262,7 @@ bool SoftwareRasterizer::Render(const DrawList& list, const std::string& assetDi
 
 void SoftwareRasterizer::DrawBand(const DrawList& list,
                                   const std::vector<const PixelImage*>& pictures, Area band,
-                                  PixelImage& out) {
+                                  PixelImage& out, FrameGate* gate) {
     float height = list.targetSize.y;
     auto within = [&](Area a) {
         return Area{std::max(a.x0, band.x0),
@@ -281,10 +283,12 @@ void SoftwareRasterizer::DrawBand(const DrawList& list,
                              static_cast<int>(std::ceil(cmd.clip.XMax() - 0.5f)),
                              static_cast<int>(std::ceil(top + cmd.clip.height - 0.5f))});
             std::uint8_t fill[4] = {ToByte(col.r), ToByte(col.g), ToByte(col.b), ToByte(col.a)};
-            for (int y = a.y0; y < a.y1; ++y)
+            for (int y = a.y0; y < a.y1; ++y) {
+                if (gate && a.HasRow(y)) gate->Pass();
                 for (int x = a.x0; x < a.x1 && a.HasRow(y); ++x)
                     std::copy_n(fill, 4,
                                 out.rgba.data() + (static_cast<size_t>(y) * out.width + x) * 4);
+            }
             continue;
         }
         Area area = band;
@@ -312,7 +316,7 @@ void SoftwareRasterizer::DrawBand(const DrawList& list,
             if (idx[0] < 0 || idx[1] < 0 || idx[2] < 0 || idx[0] >= cmd.vertexCount ||
                 idx[1] >= cmd.vertexCount || idx[2] >= cmd.vertexCount)
                 continue;
-            FillTriangle(point(idx[0]), point(idx[1]), point(idx[2]), pictures[c], area, out);
+            FillTriangle(point(idx[0]), point(idx[1]), point(idx[2]), pictures[c], area, out, gate);
         }
     }
 }

@@ -14,6 +14,8 @@
 
 namespace Platform::Sdl {
 
+class FrameGate;
+
 // Gives the calling thread a nice value (0-19) where the system keeps one per thread, so it
 // yields the processors to the game's threads when they are busy.
 void SetThreadNiceness(int niceness);
@@ -36,6 +38,9 @@ public:
         this->threads = threads < 1 ? 1 : threads;
         this->niceness = niceness;
     }
+    // Every drawing thread passes `gate` before each row it fills (null: none), so drawing
+    // pauses while the gate is closed (see FrameGate).
+    void SetGate(FrameGate* gate) { this->gate = gate; }
 
 private:
     // Whole target pixels [x0, x1) × [y0, y1), rows top-first, and of those only the rows in
@@ -56,12 +61,13 @@ private:
     const PixelImage* FilePicture(const std::string& full);
     // Draws every command, limited to the pixels of `band`.
     static void DrawBand(const DrawList& list, const std::vector<const PixelImage*>& pictures,
-                         Area band, PixelImage& out);
+                         Area band, PixelImage& out, FrameGate* gate);
     static void FillTriangle(Point p0, Point p1, Point p2, const PixelImage* picture, Area area,
-                             PixelImage& out);
+                             PixelImage& out, FrameGate* gate);
 
     std::shared_ptr<const PixelImage> placeholder;
     int threads = 1, niceness = 0;
+    FrameGate* gate = nullptr;
     std::map<std::string, std::shared_ptr<const PixelImage>> files;  // by full path
     std::map<std::uint32_t, const PixelImage*> byFile;  // by TextureFiles id, for this assetDir
     std::string byFileDir;

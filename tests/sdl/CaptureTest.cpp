@@ -14,7 +14,9 @@
 #include "platform/Capture.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
+#include "platform/sdl/FrameGate.h"
 #include "platform/sdl/PngCodec.h"
+#include "platform/sdl/SdlCapture.h"
 
 namespace ScreenTests {
 namespace {
@@ -87,6 +89,33 @@ TEST_F(CaptureTest, WritesThePictureAndNotifiesOnceOnTheMainThread) {
     ASSERT_TRUE(Sdl::PngCodec::DecodeFile(Files::DataPath("pictures/screen.png"), png));
     EXPECT_EQ(png.width, 120);
     EXPECT_EQ(png.height, 160);
+}
+
+// With the worker yielding to frames, nothing is drawn or encoded while the screen's frame is
+// being drawn (the gate closed), and the picture is finished once the gate opens.
+TEST_F(CaptureTest, AYieldingWorkerWaitsWhileTheScreensFrameIsDrawn) {
+    auto& captures = static_cast<Sdl::SdlCapture&>(Capture::Backend());
+    captures.SetWorkerShape(2, 0, true);
+    Sdl::FrameGate& gate = Sdl::FrameGate::Screen();
+    int id = Capture::CaptureCamera(*camera, 64, 48, "pictures/held.png");
+    ASSERT_GT(id, 0);
+    {
+        Sdl::FrameGate::Closed drawing(gate);
+        Capture::Backend().RenderQueued();  // handed to the worker, which stops at its first row
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        Capture::Backend().DeliverFinished();
+        EXPECT_EQ(Capture::Pending(), 1) << "the picture was drawn while the frame was";
+        EXPECT_TRUE(notices.empty());
+    }
+    RunUntilDone();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].id, id);
+    PixelImage png;
+    ASSERT_TRUE(Sdl::PngCodec::DecodeFile(Files::DataPath("pictures/held.png"), png));
+    EXPECT_TRUE(Near(PixelAt(png, 32, 24), Color{1, 0, 0})) << PixelAt(png, 32, 24);
+    EXPECT_TRUE(Near(PixelAt(png, 2, 2), Color::FromHex(0x3366CC))) << PixelAt(png, 2, 2);
+    captures.SetWorkerShape(Sdl::SdlCapture::DefaultThreads(), Sdl::SdlCapture::kDefaultNiceness,
+                            Sdl::SdlCapture::kDefaultYieldToFrames);
 }
 
 TEST_F(CaptureTest, PictureMatchesTheScreenAtSampledPoints) {
