@@ -67,6 +67,9 @@ constexpr float kBadgeSize = 56;
 constexpr Vector2 kBadgeInset{28, 30};  // from the card's top right corner to the badge's centre
 constexpr Vector2 kAgePanelSize{640, 220};
 constexpr float kDrawColorsInset = 14;  // above the drawing panel's colour block
+// The topping list shows two whole rows; a third one cut by the list's edge would show the tops
+// of its cards and badges as fragments (the list's nudge shows that it scrolls).
+constexpr float kToppingPanelHeight = 2 * ToppingScrollManager::kRowHeight + 2 * kListPadding;
 // The candle list shows one row at a time, just above the bar; the age panel stands above it.
 constexpr float kCandlePanelHeight = CandleScrollManager::kRowHeight + 2 * kListPadding;
 constexpr float kAgeDigitScale = 0.42f;  // of the digit pictures' natural size
@@ -149,16 +152,15 @@ SceneObject& BuildCandleRow(Node* parent) {
 }
 
 // The panel card that the topping list and the drawing controls sit on, just above the bar.
-SceneObject& BuildPanel(const std::string& name, Node* parent) {
-    SceneObject& panel =
-        MakeRect(name, parent, {0, 0}, {1, 0}, {0.5f, 0}, {0, kTabBarHeight + kPanelMargin},
-                 {-2 * kPanelMargin, kPanelHeight});
+SceneObject& BuildPanel(const std::string& name, Node* parent, float height = kPanelHeight) {
+    SceneObject& panel = MakeRect(name, parent, {0, 0}, {1, 0}, {0.5f, 0},
+                                  {0, kTabBarHeight + kPanelMargin}, {-2 * kPanelMargin, height});
     AddImage(panel, "art/ui/panel.png", kPanelColor, true).SetPixelsPerUnitMultiplier(1.5f);
     return panel;
 }
 
 ToppingScrollManager& BuildToppingPanel(Node* parent) {
-    SceneObject& panel = BuildPanel(kToppingPanelName, parent);
+    SceneObject& panel = BuildPanel(kToppingPanelName, parent, kToppingPanelHeight);
     auto& manager = panel.AddComponent<ToppingScrollManager>();
     SceneObject& list = MakeFill(kToppingListName, &panel.GetNode(), {kListPadding, kListPadding});
     // An invisible surface, so a drag between cells still scrolls the list.

@@ -112,6 +112,24 @@ TEST_F(ToolsTest, TabsOtherThanToppingsMoveTheMarkerButKeepTheGroup) {
     }
 }
 
+// The topping and candle lists show whole rows: no row is cut by the list's lower edge, where the
+// tops of its cards and its badges would show as fragments.
+TEST_F(ToolsTest, TheListsShowWholeRows) {
+    DoneAllTabSteps();
+    LoadIngame();
+    auto wholeRows = [this](const char* name) {
+        SCOPED_TRACE(name);
+        Platform::SceneObject* list = game.Find(name);
+        ASSERT_NE(list, nullptr);
+        float rows = list->GetRectNode()->Size().y / Game::ToppingScrollManager::kRowHeight;
+        EXPECT_GE(rows, 1.0f);
+        EXPECT_NEAR(rows, std::round(rows), 0.01f);
+    };
+    wholeRows(Game::kCandleListName);  // the scene opens on the candles
+    TapTab(1);
+    wholeRows(Game::kToppingListName);
+}
+
 TEST_F(ToolsTest, EachToppingTabListsItsGroup) {
     DoneAllTabSteps();
     LoadIngame();
