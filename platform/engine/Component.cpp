@@ -7,19 +7,12 @@ namespace Platform {
 
 Component::~Component() = default;
 
-Node& Component::GetNode() const {
-    return _object->GetNode();
-}
 const std::string& Component::Name() const {
     return _object->Name();
 }
 
 void Component::SetEnabled(bool enabled) {
     Engine::Current().GetWorld().SetComponentEnabled(*this, enabled);
-}
-
-bool Component::IsActiveAndEnabled() const {
-    return _enabled && _object->ActiveInHierarchy();
 }
 
 int Component::StartRoutine(Routine routine) {

@@ -24,13 +24,14 @@ public:
     ~Component() override;
 
     SceneObject& GetObject() const { return *_object; }
-    Node& GetNode() const;
+    // The object's node, kept here too: the frame's walks reach it without the object.
+    Node& GetNode() const { return *_node; }
     const std::string& Name() const;
 
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     // Enabled, and its object active in the hierarchy.
-    bool IsActiveAndEnabled() const;
+    inline bool IsActiveAndEnabled() const;
 
     template <class T>
     T* GetComponent() const;
@@ -94,6 +95,7 @@ private:
     }
 
     SceneObject* _object = nullptr;
+    Node* _node = nullptr;
     std::uint8_t _hooks = kAllHooks;
     bool _enabled = true;
     bool _awoken = false;
@@ -110,5 +112,8 @@ namespace Platform {
 template <class T>
 T* Component::GetComponent() const {
     return _object->GetComponent<T>();
+}
+inline bool Component::IsActiveAndEnabled() const {
+    return _enabled && _object->ActiveInHierarchy();
 }
 }  // namespace Platform

@@ -13,7 +13,12 @@ struct Matrix4x4 {
 
     static Matrix4x4 TRS(Vector3 t, Quaternion r, Vector3 s);
     Matrix4x4 operator*(const Matrix4x4& o) const;
-    Vector3 MultiplyPoint(Vector3 p) const;
+    // Inline: the drawing pass transforms every sprite's corners with it.
+    Vector3 MultiplyPoint(Vector3 p) const {
+        return {At(0, 0) * p.x + At(0, 1) * p.y + At(0, 2) * p.z + At(0, 3),
+                At(1, 0) * p.x + At(1, 1) * p.y + At(1, 2) * p.z + At(1, 3),
+                At(2, 0) * p.x + At(2, 1) * p.y + At(2, 2) * p.z + At(2, 3)};
+    }
     Vector3 MultiplyVector(Vector3 v) const;
     // The inverse of an invertible affine transform; identity when it is singular.
     Matrix4x4 Inverse() const;

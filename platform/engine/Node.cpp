@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/RectNode.h"
 #include "platform/engine/SceneObject.h"
 
 namespace Platform {
@@ -29,12 +30,18 @@ void Node::SetLocalScale(Vector3 s) {
     MarkDirty();
 }
 
-const Matrix4x4& Node::LocalToWorld() const {
-    if (_dirty) {
-        Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
-        _world = _parent ? _parent->LocalToWorld() * local : local;
-        _dirty = false;
-    }
+RectNode* Node::AsRect() {
+    return _isRect ? static_cast<RectNode*>(this) : nullptr;
+}
+
+const RectNode* Node::AsRect() const {
+    return _isRect ? static_cast<const RectNode*>(this) : nullptr;
+}
+
+const Matrix4x4& Node::RefreshWorld() const {
+    Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+    _world = _parent ? _parent->LocalToWorld() * local : local;
+    _dirty = false;
     return _world;
 }
 

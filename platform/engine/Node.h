@@ -13,6 +13,7 @@
 namespace Platform {
 
 class SceneObject;
+class RectNode;
 
 class Node {
 public:
@@ -22,6 +23,9 @@ public:
     Node& operator=(const Node&) = delete;
 
     SceneObject& Object() const { return *_owner; }
+    // This node as an interface rectangle, or nullptr (a flag, not a cast: layout asks often).
+    RectNode* AsRect();
+    const RectNode* AsRect() const;
 
     // Local transform.
     Vector3 LocalPosition() const { return _localPosition; }
@@ -44,7 +48,12 @@ public:
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     // The world scale, ignoring skew from rotated parents.
     Vector3 LossyScale() const;
-    const Matrix4x4& LocalToWorld() const;
+    const Matrix4x4& LocalToWorld() const { return _dirty ? RefreshWorld() : _world; }
+    // Asks the processor to start loading the world transform, for walks over many nodes.
+    void Prefetch() const {
+        __builtin_prefetch(&_dirty);
+        __builtin_prefetch(&_world.m[15]);
+    }
     Matrix4x4 WorldToLocal() const { return LocalToWorld().Inverse(); }
     Vector3 TransformPoint(Vector3 local) const { return LocalToWorld().MultiplyPoint(local); }
     Vector3 InverseTransformPoint(Vector3 world) const {
@@ -70,6 +79,7 @@ public:
     std::weak_ptr<const void> LifeToken() const;
 
 protected:
+    Node(SceneObject& owner, bool rect) : _owner(&owner), _isRect(rect) {}
     void MarkDirty();
     virtual void OnParentChanged() {}
     Vector3 _localPosition;
@@ -77,14 +87,17 @@ protected:
 private:
     friend class SceneObject;
     friend class World;
+    // Composes the world transform again and clears the dirty flag.
+    const Matrix4x4& RefreshWorld() const;
     SceneObject* _owner;
+    bool _isRect = false;
     Node* _parent = nullptr;
     std::vector<Node*> _children;
     Vector3 _localEuler;
     Quaternion _localRotation;
     Vector3 _localScale{1, 1, 1};
-    mutable Matrix4x4 _world;
     mutable bool _dirty = true;
+    mutable Matrix4x4 _world;
 };
 
 }  // namespace Platform

@@ -42,7 +42,7 @@ void RectNode::SetRootSize(Vector2 size) {
 }
 
 Rect RectNode::ParentRect() const {
-    if (auto* p = dynamic_cast<const RectNode*>(Parent())) return p->GetRect();
+    if (const RectNode* p = Parent() ? Parent()->AsRect() : nullptr) return p->GetRect();
     return {0, 0, 0, 0};
 }
 
@@ -67,7 +67,7 @@ void RectNode::GetWorldCorners(Vector3 out[4]) const {
 }
 
 void RectNode::SetLocalPosition(Vector3 p) {
-    if (_isRoot || !dynamic_cast<const RectNode*>(Parent())) {
+    if (_isRoot || !Parent() || !Parent()->AsRect()) {
         Node::SetLocalPosition(p);
         return;
     }
@@ -78,7 +78,7 @@ void RectNode::SetLocalPosition(Vector3 p) {
 }
 
 void RectNode::Relayout() {
-    if (!_isRoot && dynamic_cast<const RectNode*>(Parent())) {
+    if (!_isRoot && Parent() && Parent()->AsRect()) {
         Rect p = ParentRect();
         // The anchor reference point that the pivot sits on, in the parent's local space.
         float ax = p.x + p.width * (_anchorMin.x + (_anchorMax.x - _anchorMin.x) * _pivot.x);
@@ -87,7 +87,7 @@ void RectNode::Relayout() {
             {ax + _anchoredPosition.x, ay + _anchoredPosition.y, _localPosition.z});
     }
     for (Node* c : Children())
-        if (auto* r = dynamic_cast<RectNode*>(c)) r->Relayout();
+        if (RectNode* r = c->AsRect()) r->Relayout();
 }
 
 }  // namespace Platform

@@ -10,7 +10,7 @@ namespace Platform {
 
 class RectNode : public Node {
 public:
-    using Node::Node;
+    explicit RectNode(SceneObject& owner) : Node(owner, true) {}
 
     Vector2 AnchorMin() const { return _anchorMin; }
     Vector2 AnchorMax() const { return _anchorMax; }

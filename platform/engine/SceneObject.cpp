@@ -69,6 +69,7 @@ void SceneObject::PropagateActivity(bool wasActive) {
 
 void SceneObject::Attach(std::unique_ptr<Component> c, std::uint8_t hooks) {
     c->_object = this;
+    c->_node = _node.get();
     c->_hooks = hooks;
     Component& ref = *c;
     _components.push_back(std::move(c));

@@ -44,6 +44,9 @@ public:
         return _activityEpoch == s_activityEpoch ? _activeInHierarchy : RefreshActivity();
     }
     void SetActive(bool active);
+    // Asks the processor to start loading what ActiveInHierarchy and Layer read, for walks over
+    // many objects that would otherwise wait on each in turn.
+    void Prefetch() const { __builtin_prefetch(&_activityEpoch); }
     int Layer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }
     const std::string& Tag() const { return _tag; }
@@ -55,7 +58,7 @@ public:
 
     Node& GetNode() const { return *_node; }
     // The node as an interface rectangle, or nullptr when the object has a plain node.
-    RectNode* GetRectNode() const { return dynamic_cast<RectNode*>(_node.get()); }
+    RectNode* GetRectNode() const { return _node->AsRect(); }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
@@ -112,16 +115,17 @@ private:
     // Delivers OnEnable/OnDisable (and a late Awake) to the subtree after an activity change.
     void PropagateActivity(bool wasActive);
 
-    std::string _name;
-    std::string _tag;
+    // What every frame reads (activity, layer, node) comes first, on one cache line.
     bool _activeSelf = true;
+    bool _destroying = false;
+    mutable bool _activeInHierarchy = false;
     int _layer = 0;
     int _scene = 0;
-    bool _destroying = false;
-    std::unique_ptr<Node> _node;
-    std::vector<std::unique_ptr<Component>> _components;
     mutable std::uint64_t _activityEpoch = 0;  // the counter's value when the cache was made
-    mutable bool _activeInHierarchy = false;
+    std::unique_ptr<Node> _node;
+    std::string _name;
+    std::string _tag;
+    std::vector<std::unique_ptr<Component>> _components;
     inline static std::uint64_t s_activityEpoch = 1;
 };
 

@@ -223,8 +223,15 @@ template <class F>
 void World::ForEachLive(std::vector<Component*>& list, F&& f) {
     // New components join from the next walk (the list may grow, so it is read by index);
     // destroyed ones are skipped until freed.
+    // The components and objects are far apart in memory: each is asked for a few entries
+    // ahead (the component first, its object once the component has had time to arrive), so
+    // a long list does not wait on every one in turn.
+    constexpr size_t kAhead = 8;
     size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(list[i + kAhead]);
+        if (i + kAhead / 2 < count)
+            if (const Component* next = list[i + kAhead / 2]) next->_object->Prefetch();
         Component* c = list[i];
         if (!c || c->_destroying || !c->_started || !c->IsActiveAndEnabled()) continue;
         f(*c);

@@ -203,9 +203,12 @@ void SdlRenderer::Submit(const DrawList& list) {
     float height = list.targetSize.y;
     // Upload every texture first: text layout may still add glyphs to an atlas while the list
     // is built, so uploading at the first use could miss later glyphs.
+    // The slots are kept for the pass below, which needs them in the same order.
+    slots.clear();
     for (const DrawCommand& cmd : list.commands)
-        if (cmd.kind == DrawCommand::EKind::Triangles) TextureFor(cmd.texture);
+        if (cmd.kind == DrawCommand::EKind::Triangles) slots.push_back(TextureFor(cmd.texture));
     scratch.resize(list.vertices.size());
+    size_t nextSlot = 0;
 
     // Consecutive batches that land on the same texture (an atlas page) and clip are drawn
     // with one call.
@@ -215,6 +218,9 @@ void SdlRenderer::Submit(const DrawList& list) {
     int runFirst = 0, runEnd = 0;
     runIndices.clear();
     bool clipping = false;
+    // The last colour converted to bytes; NaN never compares equal, so the first is converted.
+    Color lastColor{std::nanf(""), 0, 0, 0};
+    SDL_Color lastBytes{};
     auto flush = [&] {
         if (runIndices.empty()) return;
         if (runClipped) {
@@ -245,6 +251,7 @@ void SdlRenderer::Submit(const DrawList& list) {
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
             continue;
         }
+        const Slot slot = slots[nextSlot++];
         SDL_Rect clip{};
         if (cmd.clipped) {
             int x0 = static_cast<int>(std::floor(cmd.clip.x));
@@ -254,16 +261,22 @@ void SdlRenderer::Submit(const DrawList& list) {
             clip = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
             if (clip.w == 0 || clip.h == 0) continue;
         }
-        Slot slot = TextureFor(cmd.texture);
         float du = slot.u1 - slot.u0, dv = slot.v1 - slot.v0;
-        for (int i = cmd.firstVertex; i < cmd.firstVertex + cmd.vertexCount; ++i) {
-            const Vertex& v = list.vertices[i];
-            scratch[i].position = {v.position.x, height - v.position.y};
-            scratch[i].color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b),
-                                ToByte(v.color.a)};
+        const Vertex* in = list.vertices.data() + cmd.firstVertex;
+        SDL_Vertex* out = scratch.data() + cmd.firstVertex;
+        for (int i = 0; i < cmd.vertexCount; ++i) {
+            const Vertex& v = in[i];
+            out[i].position = {v.position.x, height - v.position.y};
+            // Neighbouring vertices mostly share a colour (a sprite's four corners).
+            if (!(v.color == lastColor)) {
+                lastColor = v.color;
+                lastBytes = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b),
+                             ToByte(v.color.a)};
+            }
+            out[i].color = lastBytes;
             // SDL refuses a whole batch over one coordinate a rounding error put outside 0..1.
             float u = std::clamp(v.uv.x, 0.0f, 1.0f), w = std::clamp(v.uv.y, 0.0f, 1.0f);
-            scratch[i].tex_coord = {slot.u0 + u * du, slot.v0 + w * dv};
+            out[i].tex_coord = {slot.u0 + u * du, slot.v0 + w * dv};
         }
         bool same = !runIndices.empty() && slot.texture == runTexture &&
                     cmd.clipped == runClipped &&
@@ -278,8 +291,11 @@ void SdlRenderer::Submit(const DrawList& list) {
         }
         // Batches are stored one after another, so a run's vertices are contiguous.
         int base = cmd.firstVertex - runFirst;
-        for (int i = 0; i < cmd.indexCount; ++i)
-            runIndices.push_back(base + list.indices[cmd.firstIndex + i]);
+        size_t at = runIndices.size();
+        runIndices.resize(at + static_cast<size_t>(cmd.indexCount));
+        const int* from = list.indices.data() + cmd.firstIndex;
+        int* to = runIndices.data() + at;
+        for (int i = 0; i < cmd.indexCount; ++i) to[i] = base + from[i];
         runEnd = cmd.firstVertex + cmd.vertexCount;
     }
     flush();

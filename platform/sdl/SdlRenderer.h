@@ -80,6 +80,7 @@ private:
     std::map<const PixelImage*, PixelEntry> pixelTextures;
     SDL_Texture* target = nullptr;
     int targetW = 0, targetH = 0;
+    std::vector<Slot> slots;  // per triangle batch of the list being submitted
     std::vector<SDL_Vertex> scratch;
     std::vector<int> runIndices;
     bool reportedGeometryError = false;

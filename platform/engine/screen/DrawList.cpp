@@ -30,7 +30,10 @@ void DrawList::AddTriangles(const TextureRef& texture, const Vertex* verts, int 
     DrawCommand& batch = commands.back();
     int base = batch.vertexCount;
     vertices.insert(vertices.end(), verts, verts + vertexCount);
-    for (int i = 0; i < indexCount; ++i) indices.push_back(base + idx[i]);
+    size_t first = indices.size();
+    indices.resize(first + static_cast<size_t>(indexCount));
+    int* out = indices.data() + first;
+    for (int i = 0; i < indexCount; ++i) out[i] = base + idx[i];
     batch.vertexCount += vertexCount;
     batch.indexCount += indexCount;
 }

@@ -1,6 +1,6 @@
-// Builds the draw list for a frame or a capture. World drawables are gathered from the
-// registries (not by walking the scene), sorted, culled against the view and transformed to
-// target pixels; canvases are walked in hierarchy order so later siblings draw on top.
+// Builds the draw list for a frame or a capture. World drawables come in their kept drawing order
+// (WorldDrawOrder, not a walk of the scene), culled against the view and transformed to target
+// pixels; canvases are walked in hierarchy order so later siblings draw on top.
 #include "platform/engine/screen/SceneDrawer.h"
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "platform/engine/screen/Screen.h"
 #include "platform/engine/screen/SpriteRenderer.h"
 #include "platform/engine/screen/Text.h"
+#include "platform/engine/screen/WorldDrawOrder.h"
 #include "platform/engine/screen/WorldDrawable.h"
 
 namespace Platform {
@@ -30,14 +31,6 @@ Rect Intersect(const Rect& a, const Rect& b) {
     float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
-
-struct WorldItem {
-    int layer, order;
-    long long serial;
-    SpriteRenderer* sprite;
-    Text* text;
-    WorldDrawable* drawable;
-};
 
 // World to target pixels for one camera (rotation about the view axis included).
 struct ViewTransform {
@@ -81,38 +74,14 @@ void DrawWorld(DrawList& out, const Camera& camera, Vector2 pixels) {
                        ? Rect{c.x - reach, c.y - reach, 2 * reach, 2 * reach}
                        : Rect{c.x - halfWidth, c.y - halfHeight, 2 * halfWidth, 2 * halfHeight};
 
-    static std::vector<WorldItem> items;
-    items.clear();
-    for (SpriteRenderer* r : SpriteRenderer::All()) {
-        if (!r->Sprite() || !r->IsActiveAndEnabled() ||
-            !camera.RendersLayer(r->GetObject().Layer()))
-            continue;
-        items.push_back(
-            {r->SortingLayer(), r->SortingOrder(), r->EnableSerial(), r, nullptr, nullptr});
-    }
-    for (Text* t : Text::All()) {
-        if (!t->IsActiveAndEnabled() || !camera.RendersLayer(t->GetObject().Layer()) ||
-            !t->IsWorldText())
-            continue;
-        items.push_back(
-            {t->SortingLayer(), t->SortingOrder(), t->EnableSerial(), nullptr, t, nullptr});
-    }
-    for (WorldDrawable* d : WorldDrawable::All()) {
-        if (!d->IsActiveAndEnabled() || !camera.RendersLayer(d->GetObject().Layer())) continue;
-        items.push_back(
-            {d->SortingLayer(), d->SortingOrder(), d->EnableSerial(), nullptr, nullptr, d});
-    }
-    std::sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        return a.serial < b.serial;
-    });
-
     static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
     static const Vector2 kUv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
-    for (const WorldItem& item : items) {
+    for (const WorldDrawItem& item : WorldDrawOrder::Sorted()) {
         if (item.sprite) {
             SpriteRenderer& r = *item.sprite;
+            if (!r.Sprite() || !r.IsActiveAndEnabled() ||
+                !camera.RendersLayer(r.GetObject().Layer()))
+                continue;
             Vector3 corners[4];
             r.GetWorldCorners(corners);
             float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
@@ -127,6 +96,8 @@ void DrawWorld(DrawList& out, const Camera& camera, Vector2 pixels) {
             for (int i = 0; i < 4; ++i) v[i] = {view(corners[i]), col, kUv[i]};
             out.AddTriangles(r.Sprite()->texture, v, 4, kQuad, 6, false, {});
         } else if (item.drawable) {
+            WorldDrawable& d = *item.drawable;
+            if (!d.IsActiveAndEnabled() || !camera.RendersLayer(d.GetObject().Layer())) continue;
             Mesh& mesh = Scratch();
             mesh.Clear();
             Rect bounds;
@@ -142,6 +113,9 @@ void DrawWorld(DrawList& out, const Camera& camera, Vector2 pixels) {
                              mesh.indices.data(), static_cast<int>(mesh.indices.size()), false, {});
         } else {
             Text& t = *item.text;
+            if (!t.IsActiveAndEnabled() || !camera.RendersLayer(t.GetObject().Layer()) ||
+                !t.IsWorldText())
+                continue;
             Mesh& mesh = Scratch();
             t.PopulateMesh(mesh);
             if (mesh.vertices.empty()) continue;

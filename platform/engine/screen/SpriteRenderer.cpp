@@ -41,11 +41,11 @@ void SpriteRenderer::GetWorldCorners(Vector3 out[4]) const {
     // Mirroring about the pivot moves each corner (and the picture corner it carries) across.
     if (flipX) x0 = -x0, x1 = -x1;
     if (flipY) y0 = -y0, y1 = -y1;
-    const Node& n = GetNode();
-    out[0] = n.TransformPoint({x0, y0, 0});
-    out[1] = n.TransformPoint({x0, y1, 0});
-    out[2] = n.TransformPoint({x1, y1, 0});
-    out[3] = n.TransformPoint({x1, y0, 0});
+    const Matrix4x4& m = GetNode().LocalToWorld();
+    out[0] = m.MultiplyPoint({x0, y0, 0});
+    out[1] = m.MultiplyPoint({x0, y1, 0});
+    out[2] = m.MultiplyPoint({x1, y1, 0});
+    out[3] = m.MultiplyPoint({x1, y0, 0});
 }
 
 Rect SpriteRenderer::WorldBounds() const {

@@ -99,6 +99,9 @@ void PanRotateScaleGesture::OnDisable() {
 
 void PanRotateScaleGesture::Update() {
     AssignFingers();
+    // The usual frame for all but the item in hand: no finger and no wheel, nothing to do
+    // (letting go of no fingers is nothing either), so the camera is not looked up.
+    if (fingers.empty() && Input::WheelDelta() == Vector2{0, 0}) return;
     const Camera* camera = Camera::Main();
     if (!camera) {
         Release();
