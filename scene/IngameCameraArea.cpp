@@ -2,6 +2,7 @@
 // (0, 0, -10); the background picture fills the view behind everything.
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/screen/Camera.h"
+#include "scene/CoverCamera.h"
 #include "scene/IngameAreas.h"
 #include "scene/IngameLayers.h"
 
@@ -24,6 +25,8 @@ Platform::Camera& BuildCameraArea() {
     Platform::SceneObject& background = Platform::SceneObject::Create(kIngameBackgroundName);
     AddSprite(background, "art/bg/bg_01.png", kBackgroundOrder);
     background.GetNode().SetLocalScale({kBackgroundCover, kBackgroundCover, 1});
+    // Wider views (a landscape window) take a larger scale, so no edge of the picture shows.
+    background.AddComponent<CoverCamera>().minimumScale = kBackgroundCover;
     return camera;
 }
 

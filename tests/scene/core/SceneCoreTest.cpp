@@ -15,6 +15,7 @@
 #include "platform/engine/ui/EventSystem.h"
 #include "scene/CakeIG.h"
 #include "scene/CakeTemplate.h"
+#include "scene/CoverCamera.h"
 #include "scene/HandleClickItem.h"
 #include "scene/HandleDelete.h"
 #include "scene/IGTextItem.h"
@@ -525,6 +526,46 @@ TEST_F(IngameFixture, StartIsLoggedOnce) {
     size_t first = log.find("\"start_level\"");
     ASSERT_NE(first, std::string::npos) << log;
     EXPECT_EQ(log.find("\"start_level\"", first + 1), std::string::npos);
+}
+
+// ---- Background.
+
+// The background keeps its authored scale on a portrait screen and grows, at its own
+// proportions, to cover a landscape window's wider view.
+TEST_F(IngameFixture, TheBackgroundCoversTheCamerasViewInAnyWindowShape) {
+    Platform::SceneObject* background = game.Find(Game::kIngameBackgroundName);
+    ASSERT_NE(background, nullptr);
+    auto* renderer = background->GetComponent<Platform::SpriteRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_FLOAT_EQ(background->GetNode().LocalScale().x, 1.3f);
+    Platform::Screen::SetSize(960, 540);
+    game.Step();
+    auto* camera = Platform::Camera::Main();
+    Platform::Rect seen = renderer->WorldBounds();
+    Platform::Vector3 eye = camera->GetNode().Position();
+    float halfHeight = camera->OrthographicSize(), halfWidth = halfHeight * camera->Aspect();
+    EXPECT_LE(seen.x, eye.x - halfWidth);
+    EXPECT_GE(seen.x + seen.width, eye.x + halfWidth);
+    EXPECT_LE(seen.y, eye.y - halfHeight);
+    EXPECT_GE(seen.y + seen.height, eye.y + halfHeight);
+    Platform::Vector3 scale = background->GetNode().LocalScale();
+    EXPECT_FLOAT_EQ(scale.x, scale.y) << "its proportions are kept";
+}
+
+TEST(CoverCamera, TheScaleCoversTheViewAndNeverShrinksBelowTheAuthoredOne) {
+    struct Case {
+        Platform::Vector2 offset, halfView;
+        float expected;
+    } cases[] = {
+        {{0, 0}, {5.625f, 10}, 1.3f},   // a 9:16 view: the authored scale
+        {{0, 0}, {17.8f, 10}, 3.164f},  // landscape: as wide as the view
+        {{0, 3}, {5.625f, 10}, 1.3f},   // moved up a little: still covered
+        {{0, 4}, {5.625f, 10}, 1.4f},   // moved further: taller
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(Game::CoverCamera::CoverScale({11.25f, 20}, c.offset, c.halfView, 1.3f),
+                    c.expected, 0.005f);
+    EXPECT_FLOAT_EQ(Game::CoverCamera::CoverScale({0, 0}, {}, {5, 5}, 1.3f), 1.3f);
 }
 
 }  // namespace
