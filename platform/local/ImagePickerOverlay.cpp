@@ -7,18 +7,15 @@
 #include "platform/Input.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThread.h"
-#include "platform/engine/RectNode.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/screen/Canvas.h"
 #include "platform/engine/screen/Mask.h"
-#include "platform/engine/screen/Text.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/local/LocalOverlay.h"
 
 namespace Platform {
 
 namespace {
 
-constexpr int kUILayer = 5;
 constexpr Vector2 kCardSize{960, 1560};
 constexpr float kListTop = 250;     // from the card's top: the title and the folder above
 constexpr float kListBottom = 210;  // from the card's bottom: the cancel button below
@@ -36,32 +33,9 @@ Ref<ImagePickerOverlay>& OpenOverlay() {
     return open;
 }
 
-SceneObject& Box(const std::string& name, Node* parent, Vector2 anchorMin, Vector2 anchorMax,
-                 Vector2 pivot, Vector2 position, Vector2 sizeDelta) {
-    SceneObject& object = SceneObject::CreateUI(name, parent);
-    object.SetLayer(kUILayer);
-    RectNode* r = object.GetRectNode();
-    r->SetAnchors(anchorMin, anchorMax);
-    r->SetPivot(pivot);
-    r->SetSizeDelta(sizeDelta);
-    r->SetAnchoredPosition(position);
-    return object;
-}
-
 SceneObject& Fill(const std::string& name, Node* parent, Vector2 inset = {0, 0}) {
-    return Box(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * inset.x, -2 * inset.y});
-}
-
-Text& Label(SceneObject& object, const std::string& font, const std::string& text, float size,
-            Color color) {
-    auto& label = object.AddComponent<Text>();
-    label.SetFont(font);
-    label.SetFontSize(size);
-    label.SetAlignment(ETextAnchor::MiddleCenter);
-    label.SetColor(color);
-    label.SetRaycastTarget(false);
-    label.SetString(text);
-    return label;
+    return LocalOverlay::Rect(parent, name, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
+                              {-2 * inset.x, -2 * inset.y});
 }
 
 // A picture not decoded yet draws nothing (an image without one would be a plain rectangle).
@@ -96,13 +70,8 @@ Image& ImagePickerOverlay::Paint(SceneObject& object, Color color, const std::st
 ImagePickerOverlay& ImagePickerOverlay::Open(const std::string& folder,
                                              std::vector<std::string> pictures, ImagePicked done,
                                              const ImagePickerLook& look) {
-    SceneObject& root = SceneObject::CreateUI(kObjectName);
-    root.SetLayer(kUILayer);
-    auto& canvas = root.AddComponent<Canvas>();
-    canvas.SetSortingOrder(kSortingOrder);
-    auto& scaler = root.AddComponent<CanvasScaler>();
-    scaler.SetReferenceResolution({1080, 1920});
-    scaler.SetMatchWidthOrHeight(0.5f);
+    // The picker closes with the scene it opened over (and answers none then).
+    SceneObject& root = LocalOverlay::ScreenCanvas(kObjectName, kSortingOrder, false);
     auto& overlay = root.AddComponent<ImagePickerOverlay>();
     overlay._pictures = std::move(pictures);
     overlay._thumbnails.resize(overlay._pictures.size());
@@ -121,28 +90,32 @@ void ImagePickerOverlay::Build(const std::string& folder, const ImagePickerLook&
     Node* root = &GetNode();
     // The dim layer takes every touch, so nothing under the picker reacts while it is up.
     Paint(Fill("Dim", root, {-200, -200}), kDim, "");
-    SceneObject& card =
-        Box("Card", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, kCardSize);
+    SceneObject& card = LocalOverlay::Rect(root, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                           {0, 0}, kCardSize);
     Paint(card, kCard, look.card);
     Node* c = &card.GetNode();
-    Label(Box("Title", c, {0, 1}, {1, 1}, {0.5f, 1}, {0, -50}, {-80, 90}), look.font,
-          "Choose a photo", 64, kInk);
-    Label(Box("Folder", c, {0, 1}, {1, 1}, {0.5f, 1}, {0, -150}, {-80, 60}), look.font, folder, 30,
-          kQuiet);
+    LocalOverlay::Write(
+        LocalOverlay::Rect(c, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -50}, {-80, 90}),
+        "Choose a photo", 64, kInk, look.font);
+    LocalOverlay::Write(
+        LocalOverlay::Rect(c, "Folder", {0, 1}, {1, 1}, {0.5f, 1}, {0, -150}, {-80, 60}), folder,
+        30, kQuiet, look.font);
 
-    SceneObject& list =
-        Box("List", c, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (kListBottom - kListTop) * 0.5f},
-            {-2 * kListSide, -(kListTop + kListBottom)});
+    SceneObject& list = LocalOverlay::Rect(c, "List", {0, 0}, {1, 1}, {0.5f, 0.5f},
+                                           {0, (kListBottom - kListTop) * 0.5f},
+                                           {-2 * kListSide, -(kListTop + kListBottom)});
     Paint(list, {1, 1, 1, 0}, "");
     list.AddComponent<Mask>().SetShowMaskGraphic(false);
     _list = &list.AddComponent<ScrollList>();
     if (_pictures.empty())
-        Label(Fill("Empty", &list.GetNode()), look.font,
-              "No pictures here yet.\nPut PNG or JPEG pictures\nin the folder above.", 44, kQuiet);
+        LocalOverlay::Write(Fill("Empty", &list.GetNode()),
+                            "No pictures here yet.\nPut PNG or JPEG pictures\nin the folder above.",
+                            44, kQuiet, look.font);
 
-    SceneObject& cancel = Box("Cancel", c, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 50}, {420, 130});
+    SceneObject& cancel =
+        LocalOverlay::Rect(c, "Cancel", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 50}, {420, 130});
     Paint(cancel, kCancelColor, look.button);
-    Label(Fill("Label", &cancel.GetNode()), look.font, "Cancel", 52, kInk);
+    LocalOverlay::Write(Fill("Label", &cancel.GetNode()), "Cancel", 52, kInk, look.font);
     auto& button = cancel.AddComponent<Button>();
     button.onClick.Connect([this] { Cancel(); });
     _cancel = &cancel;
@@ -186,12 +159,14 @@ int ImagePickerOverlay::NumberOfRows(ScrollList&) {
 }
 
 SceneObject& ImagePickerOverlay::BuildRow(Node* parent) {
-    SceneObject& row = Box("Row", parent, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kRowHeight});
+    SceneObject& row =
+        LocalOverlay::Rect(parent, "Row", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kRowHeight});
     row.AddComponent<ScrollListRow>().reuseId = "PickerRow";
     for (int j = 0; j < kColumns; ++j) {
         float x0 = static_cast<float>(j) / kColumns, x1 = static_cast<float>(j + 1) / kColumns;
-        SceneObject& cellObject = Box("Cell" + std::to_string(j), &row.GetNode(), {x0, 0}, {x1, 1},
-                                      {0.5f, 0.5f}, {0, 0}, {-kCellGap, -kCellGap});
+        SceneObject& cellObject =
+            LocalOverlay::Rect(&row.GetNode(), "Cell" + std::to_string(j), {x0, 0}, {x1, 1},
+                               {0.5f, 0.5f}, {0, 0}, {-kCellGap, -kCellGap});
         auto& cell = cellObject.AddComponent<Cell>();
         SceneObject& content = Fill("Content", &cellObject.GetNode());
         Paint(content, kCellBack, _look.button);

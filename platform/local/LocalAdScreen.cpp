@@ -79,15 +79,7 @@ Image& Fill(SceneObject& object, Color color, bool rounded, bool raycast) {
 }
 
 Text& Label(SceneObject& object, const std::string& text, float size, Color color) {
-    auto& label = object.AddComponent<Text>();
-    // The stand-ins' one font, the game's (given by cmd); without it text is not drawn.
-    if (!LocalOverlay::FontPath().empty()) label.SetFont(LocalOverlay::FontPath());
-    label.SetFontSize(std::max(8.0f, size));
-    label.SetAlignment(ETextAnchor::MiddleCenter);
-    label.SetColor(color);
-    label.SetString(text);
-    label.SetRaycastTarget(false);
-    return label;
+    return LocalOverlay::Write(object, text, std::max(8.0f, size), color);
 }
 
 // The small "Ad" mark every test ad carries in its corner.

@@ -26,20 +26,24 @@ void LocalOverlay::SetFont(std::string assetPath) {
     Font() = std::move(assetPath);
 }
 
-SceneObject& LocalOverlay::Canvas(const std::string& name, bool blocking) {
+SceneObject& LocalOverlay::ScreenCanvas(const std::string& name, int sortingOrder,
+                                        bool keepAcrossScenes) {
     SceneObject& canvas = SceneObject::CreateUI(name);
     canvas.SetLayer(kLayer);
-    canvas.AddComponent<Platform::Canvas>().SetSortingOrder(kSortingOrder);
+    canvas.AddComponent<Platform::Canvas>().SetSortingOrder(sortingOrder);
     auto& scaler = canvas.AddComponent<CanvasScaler>();
     scaler.SetReferenceResolution({1080, 1920});
     scaler.SetMatchWidthOrHeight(0.5f);
+    if (keepAcrossScenes) Engine::Current().GetWorld().DontDestroyOnLoad(canvas);
+    return canvas;
+}
+
+SceneObject& LocalOverlay::Canvas(const std::string& name, bool blocking) {
     // A system sheet outlives the screen it opened over.
-    Engine::Current().GetWorld().DontDestroyOnLoad(canvas);
+    SceneObject& canvas = ScreenCanvas(name, kSortingOrder, true);
     if (blocking) {
-        SceneObject& dim = SceneObject::CreateUI("Dim", &canvas.GetNode());
-        dim.SetLayer(kLayer);
-        dim.GetRectNode()->SetAnchors({0, 0}, {1, 1});
-        dim.GetRectNode()->SetSizeDelta({0, 0});
+        SceneObject& dim =
+            Rect(&canvas.GetNode(), "Dim", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
         auto& image = dim.AddComponent<Image>();
         image.SetColor(kDim);
         image.SetRaycastTarget(true);
@@ -47,15 +51,33 @@ SceneObject& LocalOverlay::Canvas(const std::string& name, bool blocking) {
     return canvas;
 }
 
-SceneObject& LocalOverlay::Box(Node& parent, const std::string& name, Vector2 at, Vector2 size,
-                               Color fill, Vector2 anchor) {
-    SceneObject& box = SceneObject::CreateUI(name, &parent);
-    box.SetLayer(kLayer);
-    RectNode& rect = *box.GetRectNode();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot({0.5f, 0.5f});
+SceneObject& LocalOverlay::Rect(Node* parent, const std::string& name, Vector2 anchorMin,
+                                Vector2 anchorMax, Vector2 pivot, Vector2 at, Vector2 size) {
+    SceneObject& object = SceneObject::CreateUI(name, parent);
+    object.SetLayer(kLayer);
+    RectNode& rect = *object.GetRectNode();
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetPivot(pivot);
     rect.SetAnchoredPosition(at);
     rect.SetSizeDelta(size);
+    return object;
+}
+
+Text& LocalOverlay::Write(SceneObject& object, const std::string& text, float fontSize, Color color,
+                          const std::string& font) {
+    auto& label = object.AddComponent<Text>();
+    if (!font.empty()) label.SetFont(font);
+    label.SetFontSize(fontSize);
+    label.SetAlignment(ETextAnchor::MiddleCenter);
+    label.SetColor(color);
+    label.SetString(text);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+SceneObject& LocalOverlay::Box(Node& parent, const std::string& name, Vector2 at, Vector2 size,
+                               Color fill, Vector2 anchor) {
+    SceneObject& box = Rect(&parent, name, anchor, anchor, {0.5f, 0.5f}, at, size);
     auto& image = box.AddComponent<Image>();
     image.SetColor(fill);
     image.SetRaycastTarget(true);
@@ -71,20 +93,8 @@ Node& LocalOverlay::Card(Node& parent, const std::string& name, Vector2 at, Vect
 
 Text& LocalOverlay::Label(Node& parent, const std::string& name, const std::string& text,
                           float fontSize, Color color, Vector2 at, Vector2 size) {
-    SceneObject& object = SceneObject::CreateUI(name, &parent);
-    object.SetLayer(kLayer);
-    RectNode& rect = *object.GetRectNode();
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetAnchoredPosition(at);
-    rect.SetSizeDelta(size);
-    auto& label = object.AddComponent<Text>();
-    if (!Font().empty()) label.SetFont(Font());
-    label.SetFontSize(fontSize);
-    label.SetAlignment(ETextAnchor::MiddleCenter);
-    label.SetColor(color);
-    label.SetString(text);
-    label.SetRaycastTarget(false);
-    return label;
+    SceneObject& object = Rect(&parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+    return Write(object, text, fontSize, color);
 }
 
 Button& LocalOverlay::TextButton(Node& parent, const std::string& name, const std::string& text,

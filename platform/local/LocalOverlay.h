@@ -1,7 +1,8 @@
-// What the local stand-ins show in the window in place of a phone's system sheets (the consent
-// form, the store's review sheet, a notification banner): a screen canvas above everything the
-// game draws, kept across scene loads, built from plain coloured rectangles, text and buttons in
-// 1080x1920 layout units. The text font is the game's, given once by cmd (and the tests).
+// What the local stand-ins show in the window in place of a phone's system screens (the consent
+// form, the store's review sheet, a notification banner, the folder photo picker): a screen canvas
+// above what the game draws, built from rectangles, text and buttons in 1080x1920 layout units.
+// The sheets here are plain coloured ones kept across scene loads; the photo picker builds its own
+// look from the same parts. The text font is the game's, given once by cmd (and the tests).
 #pragma once
 
 #include <functional>
@@ -28,6 +29,18 @@ public:
 
     // A full-screen canvas named `name`; with `blocking` a dim layer under it takes every touch.
     static SceneObject& Canvas(const std::string& name, bool blocking);
+    // The bare canvas under every overlay: scaled from 1080x1920 units, drawn at `sortingOrder`,
+    // kept across scene loads or gone with the scene it opened over.
+    static SceneObject& ScreenCanvas(const std::string& name, int sortingOrder,
+                                     bool keepAcrossScenes);
+    // An empty interface object under `parent` (the scene root when null), placed by its anchors,
+    // pivot, position and size.
+    static SceneObject& Rect(Node* parent, const std::string& name, Vector2 anchorMin,
+                             Vector2 anchorMax, Vector2 pivot, Vector2 at, Vector2 size);
+    // Centred single-colour text on `object`, in `font` (the overlays' own by default; none, no
+    // text drawn); it takes no touches.
+    static Text& Write(SceneObject& object, const std::string& text, float fontSize, Color color,
+                       const std::string& font = FontPath());
     // A rectangle centred at `at` from its parent's centre (or anchored at `anchor`).
     static SceneObject& Box(Node& parent, const std::string& name, Vector2 at, Vector2 size,
                             Color fill, Vector2 anchor = {0.5f, 0.5f});
