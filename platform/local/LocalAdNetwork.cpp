@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/MainLoop.h"
+#include "platform/engine/MainThread.h"
 #include "platform/engine/Time.h"
 
 namespace Platform {
@@ -17,6 +19,16 @@ int LocalAdNetwork::LoadCount(EAdFormat format) const {
 int LocalAdNetwork::ImpressionCount(EAdFormat format) const {
     auto it = _impressions.find(format);
     return it == _impressions.end() ? 0 : it->second;
+}
+
+void LocalAdNetwork::Later(std::weak_ptr<bool> alive, float seconds, std::function<void()> fn) {
+    auto guarded = [alive = std::move(alive), fn = std::move(fn)] {
+        if (alive.lock()) fn();
+    };
+    if (seconds > 0)
+        MainLoop::Post(seconds, std::move(guarded));
+    else
+        MainThread::Post(std::move(guarded));
 }
 
 bool LocalAdNetwork::NextLoadFills(EAdFormat format, const std::string& adUnitId) {

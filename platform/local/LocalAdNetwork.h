@@ -3,6 +3,7 @@
 // every load asked for, which tests read to check reload schedules.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,6 +54,10 @@ public:
     const std::vector<LocalAdLoad>& Loads() const { return _loads; }
     int LoadCount(EAdFormat format) const;
     int ImpressionCount(EAdFormat format) const;
+
+    // Runs `fn` after `seconds` of real time on the main loop (at the end of this frame for 0),
+    // unless the token `alive` has gone by then (the network or ad it belongs to went away).
+    static void Later(std::weak_ptr<bool> alive, float seconds, std::function<void()> fn);
 
 protected:
     // Records the load and says whether it fills.

@@ -4,24 +4,12 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/engine/MainLoop.h"
-#include "platform/engine/MainThread.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/local/LocalAdScreen.h"
 
 namespace Platform {
 
 namespace {
-
-void Later(std::weak_ptr<bool> alive, float seconds, std::function<void()> fn) {
-    auto guarded = [alive = std::move(alive), fn = std::move(fn)] {
-        if (alive.lock()) fn();
-    };
-    if (seconds > 0)
-        MainLoop::Post(seconds, std::move(guarded));
-    else
-        MainThread::Post(std::move(guarded));
-}
 
 AdValue ValueOf(const LocalAdOptions& options) {
     return {static_cast<std::int64_t>(std::llround(options.revenue * 1e6)), options.currency};
@@ -45,7 +33,7 @@ public:
         int code = !CanShowAd() ? kNotReady : options.showErrorCode;
         _spent = true;
         if (code != 0) {
-            Later(_token, 0, [self, code] {
+            LocalAdNetwork::Later(_token, 0, [self, code] {
                 auto ad = self.lock();
                 if (ad && !ad->_destroyed && ad->onShowFailed) ad->onShowFailed(code);
             });
@@ -63,12 +51,12 @@ public:
             nullptr);
         _showing = true;
         AdValue value = ValueOf(options);
-        Later(_token, 0, [self, value] {
+        LocalAdNetwork::Later(_token, 0, [self, value] {
             auto ad = self.lock();
             if (ad && !ad->_destroyed && ad->onPaid) ad->onPaid(value);
         });
         if (options.autoCloseSeconds > 0)
-            Later(_token, options.autoCloseSeconds, [self] {
+            LocalAdNetwork::Later(_token, options.autoCloseSeconds, [self] {
                 auto ad = self.lock();
                 if (ad && ad->_showing) LocalAdScreen::CloseFullScreen();
             });
@@ -86,7 +74,7 @@ private:
         if (!_showing) return;
         _showing = false;
         std::weak_ptr<LocalFullScreenAd> self = weak_from_this();
-        Later(_token, 0, [self] {
+        LocalAdNetwork::Later(_token, 0, [self] {
             auto ad = self.lock();
             if (ad && !ad->_destroyed && ad->onClosed) ad->onClosed();
         });
@@ -116,7 +104,7 @@ public:
         bool fills = _network->Fills(EAdFormat::Banner, _adUnitId);
         std::weak_ptr<LocalBannerView> self = weak_from_this();
         int code = _network->GetOptions().loadErrorCode;
-        Later(_token, _network->GetOptions().latencySeconds, [self, fills, code] {
+        LocalAdNetwork::Later(_token, _network->GetOptions().latencySeconds, [self, fills, code] {
             auto view = self.lock();
             if (!view || view->_destroyed) return;
             if (!fills) {
@@ -162,7 +150,7 @@ private:
         _network->Impression(EAdFormat::Banner);
         AdValue value = ValueOf(_network->GetOptions());
         std::weak_ptr<LocalBannerView> self = weak_from_this();
-        Later(_token, 0, [self, value] {
+        LocalAdNetwork::Later(_token, 0, [self, value] {
             auto view = self.lock();
             if (view && !view->_destroyed && view->onPaid) view->onPaid(value);
         });
@@ -205,7 +193,7 @@ public:
             _network->Impression(EAdFormat::Native);
             AdValue value = ValueOf(_options);
             std::weak_ptr<LocalNativeAd> self = weak_from_this();
-            Later(_token, 0, [self, value] {
+            LocalAdNetwork::Later(_token, 0, [self, value] {
                 auto ad = self.lock();
                 if (ad && !ad->_destroyed && ad->onPaid) ad->onPaid(value);
             });

@@ -4,24 +4,11 @@
 #include <utility>
 
 #include "platform/engine/Log.h"
-#include "platform/engine/MainLoop.h"
-#include "platform/engine/MainThread.h"
 #include "platform/local/LocalAdScreen.h"
 
 namespace Platform {
 
 namespace {
-
-// Runs `fn` after `seconds` of real time on the main loop, unless the network went away.
-void Later(std::weak_ptr<bool> alive, float seconds, std::function<void()> fn) {
-    auto guarded = [alive = std::move(alive), fn = std::move(fn)] {
-        if (alive.lock()) fn();
-    };
-    if (seconds > 0)
-        MainLoop::Post(seconds, std::move(guarded));
-    else
-        MainThread::Post(std::move(guarded));
-}
 
 constexpr Vector2 kMRecSize{300, 250};
 constexpr float kBannerHeight = 50;
