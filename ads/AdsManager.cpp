@@ -10,6 +10,7 @@
 #include "analytics/HandleFireBase.h"
 #include "framework/Messenger.h"
 #include "framework/PDebug.h"
+#include "platform/Ads.h"
 #include "platform/Analytics.h"
 #include "platform/Reachability.h"
 #include "platform/engine/Clock.h"
@@ -321,6 +322,15 @@ void AdsManager::OnAdRevenuePaidEvent(const RevalueInfor& impressionData) {
         impressionData.Network(), static_cast<std::int32_t>(impressionData.NetworkType()),
         impressionData.Revenue(), impressionData.Currency(),
         {{kAdFormat, impressionData.Placement()}, {kAdUnitName, impressionData.ID()}});
+}
+
+void AdsManager::OnDirectAdPaid(const Platform::AdValue& value, const std::string& adUnitId,
+                                const std::string& format) {
+    if (AdsManager* ads = Instance())
+        ads->OnAdRevenuePaidEvent(
+            RevalueInfor(EMediationNetworkType::GoogleAdMob, "Google AdMob", adUnitId, format,
+                         static_cast<double>(static_cast<float>(value.valueMicros) / 1000000.0f),
+                         value.currencyCode));
 }
 
 }  // namespace Game

@@ -16,6 +16,10 @@
 #include "framework/SceneSingleton.h"
 #include "platform/engine/Ref.h"
 
+namespace Platform {
+struct AdValue;
+}  // namespace Platform
+
 namespace Game {
 
 class AdsCanvas;
@@ -126,6 +130,10 @@ public:
     void OnRewardedOffer(const std::string& placement);
     // One paid impression to analytics ("ad_impression") and attribution (ad revenue).
     void OnAdRevenuePaidEvent(const RevalueInfor& impressionData);
+    // A paid impression of the direct network's ad unit `adUnitId` shown as `format` ("AOA",
+    // "Banner", "Native"...), handed to the manager when there is one.
+    static void OnDirectAdPaid(const Platform::AdValue& value, const std::string& adUnitId,
+                               const std::string& format);
 
     // Network callbacks.
     void OnInterstitialLoadedEvent();

@@ -36,11 +36,7 @@ void CollapNativeManager::HandleNativeAdLoaded(std::shared_ptr<Platform::INative
     panel->ShowAd(ad);
     std::string id = _nativeID;
     ad->onPaid = [id](const Platform::AdValue& value) {
-        if (AdsManager* ads = AdsManager::Instance())
-            ads->OnAdRevenuePaidEvent(RevalueInfor(
-                EMediationNetworkType::GoogleAdMob, "Google AdMob", id, "Native",
-                static_cast<double>(static_cast<float>(value.valueMicros) / 1000000.0f),
-                value.currencyCode));
+        AdsManager::OnDirectAdPaid(value, id, "Native");
     };
 }
 

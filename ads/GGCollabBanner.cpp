@@ -28,11 +28,7 @@ void GGCollabBanner::CreateBannerView() {
     };
     std::string id = bannerID;
     _bannerView->onPaid = [id](const Platform::AdValue& value) {
-        if (AdsManager* ads = AdsManager::Instance())
-            ads->OnAdRevenuePaidEvent(RevalueInfor(
-                EMediationNetworkType::GoogleAdMob, "Google AdMob", id, "Banner",
-                static_cast<double>(static_cast<float>(value.valueMicros) / 1000000.0f),
-                value.currencyCode));
+        AdsManager::OnDirectAdPaid(value, id, "Banner");
     };
 }
 

@@ -8,20 +8,6 @@
 
 namespace Game {
 
-namespace {
-
-// A paid impression of a direct full-screen ad, reported as `format`.
-void ReportPaid(const Platform::AdValue& value, const std::string& adUnitId,
-                const std::string& format) {
-    if (AdsManager* ads = AdsManager::Instance())
-        ads->OnAdRevenuePaidEvent(
-            RevalueInfor(EMediationNetworkType::GoogleAdMob, "Google AdMob", adUnitId, format,
-                         static_cast<double>(static_cast<float>(value.valueMicros) / 1000000.0f),
-                         value.currencyCode));
-}
-
-}  // namespace
-
 void GoogleADManager::Initialize(const std::string& aoaID, const std::string&,
                                  const std::string& interImageID,
                                  std::vector<std::function<void()>> onLoads) {
@@ -65,7 +51,9 @@ void GA_AOA::OnAppOpenAdLoad(std::shared_ptr<Platform::IFullScreenAd> ad, int er
 }
 
 void GA_AOA::RegisterEventHandlers(Platform::IFullScreenAd& ad) {
-    ad.onPaid = [](const Platform::AdValue& value) { ReportPaid(value, _adUnitId, "AOA"); };
+    ad.onPaid = [](const Platform::AdValue& value) {
+        AdsManager::OnDirectAdPaid(value, _adUnitId, "AOA");
+    };
     ad.onClosed = [] {
         isShowingAppOpenAd = false;
         if (OnAdHiddenEvent) OnAdHiddenEvent();
@@ -123,7 +111,7 @@ void GA_Inter::LoadAd() {
 
 void GA_Inter::RegisterEventHandlers(Platform::IFullScreenAd& ad) {
     ad.onPaid = [](const Platform::AdValue& value) {
-        ReportPaid(value, _adUnitId, "Interstitial");
+        AdsManager::OnDirectAdPaid(value, _adUnitId, "Interstitial");
     };
     auto finished = [] {
         auto callback = std::move(callbackInter);

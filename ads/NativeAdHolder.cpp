@@ -50,11 +50,7 @@ void NativeAdHolder::HandleNativeAdLoaded(std::shared_ptr<Platform::INativeAd> a
     if (nativeAd == ad) {
         std::string id = FirebaseRemoteData::NATIVE_AD_ID();
         ad->onPaid = [id](const Platform::AdValue& value) {
-            if (AdsManager* ads = AdsManager::Instance())
-                ads->OnAdRevenuePaidEvent(RevalueInfor(
-                    EMediationNetworkType::GoogleAdMob, "Google AdMob", id, "Native",
-                    static_cast<double>(static_cast<float>(value.valueMicros) / 1000000.0f),
-                    value.currencyCode));
+            AdsManager::OnDirectAdPaid(value, id, "Native");
         };
     }
     RegisterAD();
