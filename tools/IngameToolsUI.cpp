@@ -19,6 +19,7 @@
 #include "scene/IngameScene.h"
 #include "scene/ObjectEnableByGameState.h"
 #include "tools/Candle2Manager.h"
+#include "tools/CardCell.h"
 #include "tools/DrawSlider.h"
 #include "tools/TabBarLayout.h"
 #include "tools/TabItem.h"
@@ -77,7 +78,6 @@ constexpr float kAgeDigitSpacing = 260;  // between the digits' centres, picture
 
 const Color kBarColor{1.0f, 0.97f, 0.99f, 1};
 const Color kPanelColor{1.0f, 0.99f, 0.96f, 0.97f};
-const Color kCellColor{1.0f, 1.0f, 1.0f, 1};
 // One pastel per tab, left to right.
 const Color kTabColors[] = {
     {1.00f, 0.80f, 0.86f, 1}, {1.00f, 0.88f, 0.74f, 1}, {1.00f, 0.96f, 0.72f, 1},
@@ -102,33 +102,13 @@ const TabEntry kTabs[] = {
     {"art/ui/icon_photo.png", EIngameState::Upload},
 };
 
-// One cell: a white card holding the fitted picture and, at its top right, the ad badge.
-ToppingRowCellView& BuildCell(Node* row, int index, int count, Vector2 inset) {
-    float x0 = static_cast<float>(index) / static_cast<float>(count);
-    float x1 = static_cast<float>(index + 1) / static_cast<float>(count);
-    SceneObject& cell = MakeRect("Cell" + std::to_string(index), row, {x0, 0}, {x1, 1},
-                                 {0.5f, 0.5f}, {0, 0}, {-2 * inset.x, -2 * inset.y});
-    auto& view = cell.AddComponent<ToppingRowCellView>();
-    SceneObject& container = MakeFill("Container", &cell.GetNode());
-    SceneObject& body = MakeFill("Body", &container.GetNode());
-    AddImage(body, "art/ui/button.png", kCellColor, true).SetPixelsPerUnitMultiplier(2.5f);
-    SceneObject& iconObject =
-        MakeRect("Icon", &container.GetNode(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-                 {ToppingRowCellView::kIconWidth, ToppingRowCellView::kIconMaxHeight});
-    view.icon = &AddImage(iconObject, "", {1, 1, 1, 1}, false, false);
-    view.iconRect = iconObject.GetRectNode();
-    SceneObject& ads = MakeRect("Ads", &container.GetNode(), {1, 1}, {1, 1}, {0.5f, 0.5f},
-                                {-kBadgeInset.x, -kBadgeInset.y}, {kBadgeSize, kBadgeSize});
-    AddImage(ads, "art/ui/ad_badge.png", {1, 1, 1, 1}, false, false);
-    ads.SetActive(false);
-    view.body = &body;
-    view.container = &container;
-    view.ads = &ads;
-    auto& button = cell.AddComponent<Platform::Button>();
-    button.SetPressedScale(0.9f);
-    ToppingRowCellView* viewPtr = &view;
-    button.onClick.Connect([viewPtr] { viewPtr->OnClick(); });
-    return view;
+// The topping and candle cards: the picture fitted into the icon box, the badge inside the corner.
+CardCellLook ItemCellLook(Vector2 inset) {
+    return {inset,
+            {ToppingRowCellView::kIconWidth, ToppingRowCellView::kIconMaxHeight},
+            kBadgeInset,
+            kBadgeSize,
+            0.9f};
 }
 
 SceneObject& BuildToppingRow(Node* parent) {
@@ -136,8 +116,8 @@ SceneObject& BuildToppingRow(Node* parent) {
                                 {0, ToppingScrollManager::kRowHeight});
     auto& cells = row.AddComponent<ToppingCellView>();
     for (int j = 0; j < kToppingCellsPerRow; ++j)
-        cells.rowCellViews.emplace_back(
-            &BuildCell(&row.GetNode(), j, kToppingCellsPerRow, kCellInset));
+        cells.rowCellViews.emplace_back(&BuildCardCell<ToppingRowCellView>(
+            &row.GetNode(), j, kToppingCellsPerRow, ItemCellLook(kCellInset)));
     return row;
 }
 
@@ -146,8 +126,8 @@ SceneObject& BuildCandleRow(Node* parent) {
                                 {0, CandleScrollManager::kRowHeight});
     auto& cells = row.AddComponent<CandleCellView>();
     for (int j = 0; j < kCandleCellsPerRow; ++j)
-        cells.rowCellViews.emplace_back(
-            &BuildCell(&row.GetNode(), j, kCandleCellsPerRow, kCandleCellInset));
+        cells.rowCellViews.emplace_back(&BuildCardCell<ToppingRowCellView>(
+            &row.GetNode(), j, kCandleCellsPerRow, ItemCellLook(kCandleCellInset)));
     return row;
 }
 

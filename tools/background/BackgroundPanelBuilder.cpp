@@ -15,6 +15,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/ScrollList.h"
 #include "scene/IngameScene.h"
+#include "tools/CardCell.h"
 #include "tools/ToolsLayout.h"
 #include "tools/background/BackgroundCellView.h"
 #include "tools/background/BackgroundManager.h"
@@ -35,42 +36,17 @@ constexpr Vector2 kCellInset{14, 8};  // between neighbouring cells
 // The pictures are drawn for a 9:16 screen; the cell shows them at those proportions.
 constexpr Vector2 kPictureSize{128, 228};
 const Color kPanelColor{1.0f, 0.99f, 0.96f, 0.97f};
-const Color kCellColor{1.0f, 1.0f, 1.0f, 1};
 
-// One cell: a white card holding the picture and, at its top right, the ad badge.
-BackgroundRowCellView& BuildCell(Node* row, int index, int count) {
-    float x0 = static_cast<float>(index) / static_cast<float>(count);
-    float x1 = static_cast<float>(index + 1) / static_cast<float>(count);
-    SceneObject& cell = MakeRect("Cell" + std::to_string(index), row, {x0, 0}, {x1, 1},
-                                 {0.5f, 0.5f}, {0, 0}, {-2 * kCellInset.x, -2 * kCellInset.y});
-    auto& view = cell.AddComponent<BackgroundRowCellView>();
-    SceneObject& container = MakeFill("Container", &cell.GetNode());
-    SceneObject& body = MakeFill("Body", &container.GetNode());
-    AddImage(body, "art/ui/button.png", kCellColor, true).SetPixelsPerUnitMultiplier(2.5f);
-    SceneObject& iconObject = MakeRect("Icon", &container.GetNode(), {0.5f, 0.5f}, {0.5f, 0.5f},
-                                       {0.5f, 0.5f}, {0, 0}, kPictureSize);
-    view.icon = &AddImage(iconObject, "", {1, 1, 1, 1}, false, false);
-    view.iconRect = iconObject.GetRectNode();
-    SceneObject& ads =
-        MakeRect("Ads", &container.GetNode(), {1, 1}, {1, 1}, {0.5f, 0.5f}, {-14, -14}, {64, 64});
-    AddImage(ads, "art/ui/ad_badge.png", {1, 1, 1, 1}, false, false);
-    ads.SetActive(false);
-    view.body = &body;
-    view.container = &container;
-    view.ads = &ads;
-    auto& button = cell.AddComponent<Platform::Button>();
-    button.SetPressedScale(0.92f);
-    BackgroundRowCellView* viewPtr = &view;
-    button.onClick.Connect([viewPtr] { viewPtr->OnClick(); });
-    return view;
-}
+// The cards show the picture at the backgrounds' own proportions, the ad badge at the top right.
+constexpr CardCellLook kCellLook{kCellInset, kPictureSize, {14, 14}, 64, 0.92f};
 
 SceneObject& BuildRow(Node* parent) {
     SceneObject& row = MakeRect("BackgroundRow", parent, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0},
                                 {0, BackgroundManager::kRowHeight});
     auto& cells = row.AddComponent<BackgroundCellView>();
     for (int j = 0; j < kBackgroundCellsPerRow; ++j)
-        cells.rowCellViews.emplace_back(&BuildCell(&row.GetNode(), j, kBackgroundCellsPerRow));
+        cells.rowCellViews.emplace_back(&BuildCardCell<BackgroundRowCellView>(
+            &row.GetNode(), j, kBackgroundCellsPerRow, kCellLook));
     return row;
 }
 
