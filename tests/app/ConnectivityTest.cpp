@@ -22,8 +22,11 @@
 #include "platform/engine/RectNode.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/input/InputSystem.h"
+#include "platform/engine/screen/Canvas.h"
 #include "platform/engine/screen/Screen.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/EventSystem.h"
+#include "platform/local/LocalAdScreen.h"
 #include "platform/local/LocalConsent.h"
 #include "platform/local/LocalReachability.h"
 #include "scene/IngameScene.h"
@@ -207,6 +210,36 @@ TEST_F(ConsentStep, InTheEeaTheFormWaitsForTheAnswerWhichIsRememberedAcrossLaunc
     EXPECT_FALSE(TestGame::Consent().FormShown());
     EXPECT_EQ(TestGame::Consent().Answer(), LocalConsent::EAnswer::Denied);
     EXPECT_EQ(ads.Count("Init"), 2);
+}
+
+TEST_F(ConsentStep, TheFormStaysAboveAnAdViewShownWhileItWaits) {
+    // The birth-year screen's MREC comes up while the form is still waiting for the answer; the
+    // form is a system sheet, so the ad is drawn and tapped below it.
+    consent.SetOptions({true, false, false});
+    Script().CallGDPR();
+    game.Step(3);
+    ASSERT_TRUE(consent.FormShown());
+    Platform::SceneObject* decline = game.Find(LocalConsent::kDeclineButton);
+    ASSERT_NE(decline, nullptr);
+    auto* canvas = decline->GetComponentInParent<Platform::Canvas>();
+    Platform::Vector3 corners[4];
+    decline->GetRectNode()->GetWorldCorners(corners);
+    Platform::Vector2 at = canvas->CanvasToScreen(
+        {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    Platform::LocalAdScreen::Placement over;
+    over.custom = true;
+    over.topLeft = {at.x - 150, Platform::Screen::Height() - at.y - 125};
+    auto mrec = Platform::LocalAdScreen::ShowBox("TestMrec", "Test ad", "MREC", over, {300, 250},
+                                                 {0.4f, 0.35f, 0.8f, 1});
+    ASSERT_TRUE(mrec);
+    game.Step();
+    Platform::SceneObject* hit = Platform::EventSystem::Topmost(at);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit == decline || hit->GetNode().IsChildOf(&decline->GetNode())) << hit->Name();
+    game.Tap(at);
+    game.Step(3);
+    EXPECT_EQ(consent.Answer(), LocalConsent::EAnswer::Denied);
+    Platform::LocalAdScreen::Remove(mrec);
 }
 
 TEST_F(ConsentStep, ADamagedAnswerFileIsLoggedAndTheFormAsksAgain) {
