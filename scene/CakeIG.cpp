@@ -14,6 +14,7 @@
 #include "framework/NodeExtensions.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/screen/SpriteRenderer.h"
 #include "platform/engine/tween/DOTween.h"
 #include "platform/engine/tween/TweenShortcuts.h"
@@ -106,6 +107,14 @@ void CakeIG::SetActiveBorderCapture(bool value) {
 
 void CakeIG::OSpawnImage(Platform::SpritePtr sprite) {
     if (!spriteRenderer) return;
+    // The photo's hit box is the picture, so a finger anywhere on it moves it.
+    if (photoGesture && sprite && sprite->pixelsPerUnit > 0) {
+        if (Platform::BoxCollider2D* box = photoGesture->HitBox()) {
+            Platform::Vector2 size = sprite->WorldSize();
+            box->SetSize(size);
+            box->SetOffset({(0.5f - sprite->pivot.x) * size.x, (0.5f - sprite->pivot.y) * size.y});
+        }
+    }
     spriteRenderer->SetSprite(std::move(sprite));
     PFramework::NodeExtensions::ResetLocal(spriteRenderer->GetNode());
 }

@@ -12,6 +12,8 @@
 #include "platform/Share.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/input/InputSystem.h"
+#include "platform/engine/physics/BoxCollider2D.h"
+#include "platform/engine/screen/Camera.h"
 #include "platform/engine/screen/SpriteRenderer.h"
 #include "platform/engine/ui/PanRotateScaleGesture.h"
 #include "platform/local/FolderImagePicker.h"
@@ -134,12 +136,33 @@ TEST_P(PhotoSizeTest, PickedPictureIsScaledToThePhotoWidth) {
     if (c.height > 1)
         EXPECT_EQ(PixelOf(px, c.photoWidth / 2, c.photoHeight - 1)[2], 255) << "the bottom blue";
     EXPECT_EQ(Cake().spriteRenderer->GetNode().LocalPosition(), (Platform::Vector3{0, 0, 0}));
+    Platform::BoxCollider2D* box = Cake().photoGesture->HitBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->Size(), photo->WorldSize()) << "the whole picture takes the finger";
+    EXPECT_EQ(box->Offset(), (Platform::Vector2{0, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PhotoSizeTest,
                          ::testing::Values(SizeCase{4000, 3000, 512, 384},
                                            SizeCase{1000, 3000, 512, 1536},
                                            SizeCase{100, 50, 512, 256}, SizeCase{1, 1, 512, 512}));
+
+// A tall photo is moved by a finger near its lower edge, well away from its middle.
+TEST_F(PhotoImportTest, AFingerNearTheEdgeOfATallPhotoMovesIt) {
+    LoadIngame();
+    Picker().SetAnswer(WritePng(Dir() + "/photos/tall.png", 540, 960));
+    PressUpload();
+    ASSERT_NE(Photo(), nullptr);
+    Platform::Node& photo = Cake().spriteRenderer->GetNode();
+    Platform::Camera* camera = Platform::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    Platform::Vector3 edge = photo.TransformPoint({0, -0.45f * Photo()->WorldSize().y, 0});
+    Platform::Vector3 from = camera->WorldToScreenPoint(edge);
+    Platform::Vector3 before = photo.Position();
+    game.Drag({from.x, from.y}, {from.x + 60, from.y}, 6);
+    game.Step();
+    EXPECT_GT(photo.Position().x, before.x + 0.1f);
+}
 
 // A cancelled pick, a refused permission and files that cannot be loaded leave the cake as it
 // was; only the unloadable file is reported.
