@@ -56,8 +56,6 @@ constexpr float kTabBarHeight = 220;
 constexpr float kBarOverhang = 40;
 constexpr Vector2 kTabSize{126, 172};
 constexpr float kPanelHeight = 410;
-constexpr float kPanelMargin = 18;    // between the panels and the screen edges / the tab bar
-constexpr float kListPadding = 26;    // inside the panel
 constexpr Vector2 kCellInset{14, 8};  // between neighbouring cells
 // The candle pictures are tall and thin (fitted 140 high, under 30 wide), so the candle list packs
 // narrower cards, still at least 120 wide, and shows more candles at a time.
@@ -77,7 +75,6 @@ constexpr float kAgeDigitScale = 0.42f;  // of the digit pictures' natural size
 constexpr float kAgeDigitSpacing = 260;  // between the digits' centres, picture units
 
 const Color kBarColor{1.0f, 0.97f, 0.99f, 1};
-const Color kPanelColor{1.0f, 0.99f, 0.96f, 0.97f};
 // One pastel per tab, left to right.
 const Color kTabColors[] = {
     {1.00f, 0.80f, 0.86f, 1}, {1.00f, 0.88f, 0.74f, 1}, {1.00f, 0.96f, 0.72f, 1},
@@ -135,7 +132,7 @@ SceneObject& BuildCandleRow(Node* parent) {
 SceneObject& BuildPanel(const std::string& name, Node* parent, float height = kPanelHeight) {
     SceneObject& panel = MakeRect(name, parent, {0, 0}, {1, 0}, {0.5f, 0},
                                   {0, kTabBarHeight + kPanelMargin}, {-2 * kPanelMargin, height});
-    AddImage(panel, "art/ui/panel.png", kPanelColor, true).SetPixelsPerUnitMultiplier(1.5f);
+    AddPanelCard(panel);
     return panel;
 }
 
@@ -162,7 +159,7 @@ CandleScrollManager& BuildCandlePanel(Node* parent) {
     SceneObject& panel =
         MakeRect(kCandlePanelName, parent, {0, 0}, {1, 0}, {0.5f, 0},
                  {0, kTabBarHeight + kPanelMargin}, {-2 * kPanelMargin, kCandlePanelHeight});
-    AddImage(panel, "art/ui/panel.png", kPanelColor, true).SetPixelsPerUnitMultiplier(1.5f);
+    AddPanelCard(panel);
     auto& manager = panel.AddComponent<CandleScrollManager>();
     SceneObject& list = MakeFill(kCandleListName, &panel.GetNode(), {kListPadding, kListPadding});
     AddImage(list, "", {1, 1, 1, 0});
@@ -244,7 +241,7 @@ SceneObject& BuildAgePanel(Node* parent) {
     SceneObject& panel =
         MakeRect(kAgePanelName, parent, {0.5f, 0}, {0.5f, 0}, {0.5f, 0},
                  {0, kTabBarHeight + 2 * kPanelMargin + kCandlePanelHeight}, kAgePanelSize);
-    AddImage(panel, "art/ui/panel.png", kPanelColor, true).SetPixelsPerUnitMultiplier(1.5f);
+    AddPanelCard(panel);
     auto& ages = panel.AddComponent<Candle2Manager>();
     for (int digit = 0; digit <= 9; ++digit)
         ages.spriteList.push_back(
@@ -286,7 +283,7 @@ TabManager& BuildTabBar(Node* parent, ToppingScrollManager& toppings) {
     // The bar reaches below the screen's edge, so only its top corners are rounded.
     SceneObject& bar = MakeRect(kTabBarName, parent, {0, 0}, {1, 0}, {0.5f, 0}, {0, -kBarOverhang},
                                 {0, kTabBarHeight + kBarOverhang});
-    AddImage(bar, "art/ui/panel.png", kBarColor, true).SetPixelsPerUnitMultiplier(1.5f);
+    AddPanelCard(bar, kBarColor);
     auto& manager = bar.AddComponent<TabManager>();
     auto& layout = bar.AddComponent<TabBarLayout>();
     manager.toppingScrollManager = &toppings;

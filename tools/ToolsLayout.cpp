@@ -40,6 +40,12 @@ Image& AddImage(SceneObject& object, const std::string& sprite, Color color, boo
     return image;
 }
 
+Image& AddPanelCard(SceneObject& panel, Color color) {
+    Image& image = AddImage(panel, "art/ui/panel.png", color, true);
+    image.SetPixelsPerUnitMultiplier(1.5f);
+    return image;
+}
+
 Image& AddIcon(Node* parent, const std::string& sprite, Vector2 size) {
     SceneObject& icon =
         MakeRect("Icon", parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);

@@ -14,6 +14,12 @@ class SceneObject;
 
 namespace Game {
 
+// The measures and colour the tool panels share: the margin between a panel and the screen's sides
+// (and the tab bar under it), the padding of a list inside its panel, and the panels' cream.
+inline constexpr float kPanelMargin = 18;
+inline constexpr float kListPadding = 26;
+inline constexpr Platform::Color kPanelColor{1.0f, 0.99f, 0.96f, 0.97f};
+
 // An interface object under `parent` with that rectangle.
 Platform::SceneObject& MakeRect(const std::string& name, Platform::Node* parent,
                                 Platform::Vector2 anchorMin, Platform::Vector2 anchorMax,
@@ -25,6 +31,8 @@ Platform::SceneObject& MakeFill(const std::string& name, Platform::Node* parent,
 // A picture on `object` (none when `sprite` is empty), tinted `color`.
 Platform::Image& AddImage(Platform::SceneObject& object, const std::string& sprite,
                           Platform::Color color, bool sliced = false, bool raycastTarget = true);
+// The card a tool panel (or the tab bar) is drawn on: the panel picture, sliced, tinted `color`.
+Platform::Image& AddPanelCard(Platform::SceneObject& panel, Platform::Color color = kPanelColor);
 // A centred icon of at most `size`, keeping the picture's proportions; it never takes hits, so
 // the press goes to the control under it.
 Platform::Image& AddIcon(Platform::Node* parent, const std::string& sprite, Platform::Vector2 size);

@@ -30,12 +30,9 @@ using Platform::Node;
 using Platform::SceneObject;
 using Platform::Vector2;
 
-constexpr float kPanelMargin = 18;    // from the screen's sides
-constexpr float kListPadding = 26;    // inside the panel
 constexpr Vector2 kCellInset{14, 8};  // between neighbouring cells
 // The pictures are drawn for a 9:16 screen; the cell shows them at those proportions.
 constexpr Vector2 kPictureSize{128, 228};
-const Color kPanelColor{1.0f, 0.99f, 0.96f, 0.97f};
 
 // The cards show the picture at the backgrounds' own proportions, the ad badge at the top right.
 constexpr CardCellLook kCellLook{kCellInset, kPictureSize, {14, 14}, 64, 0.92f};
@@ -76,7 +73,7 @@ BackgroundManager& BuildBackgroundPanel(Node* parent, float bottom, float height
 
     SceneObject& panel = MakeRect(kBackgroundPanelName, parent, {0, 0}, {1, 0}, {0.5f, 0},
                                   {0, bottom}, {-2 * kPanelMargin, height});
-    AddImage(panel, "art/ui/panel.png", kPanelColor, true).SetPixelsPerUnitMultiplier(1.5f);
+    AddPanelCard(panel);
     auto& manager = panel.AddComponent<BackgroundManager>();
     SceneObject& list =
         MakeFill(kBackgroundListName, &panel.GetNode(), {kListPadding, kListPadding});

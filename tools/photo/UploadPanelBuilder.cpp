@@ -21,7 +21,6 @@ using Platform::Vector2;
 constexpr const char* kFont = "fonts/Quicksand-Bold.ttf";
 constexpr Vector2 kPanelSize{700, 230};
 constexpr Vector2 kButtonSize{600, 150};
-const Color kPanelColor{1.0f, 0.99f, 0.96f, 0.97f};
 const Color kButtonColor{0.98f, 0.82f, 0.96f, 1};
 const Color kInk{0.36f, 0.24f, 0.42f, 1};
 
@@ -38,7 +37,7 @@ SceneObject& BuildUploadPanel(Platform::Node* parent, float bottom) {
     EnsureImageUtils();
     SceneObject& panel = MakeRect(kUploadPanelName, parent, {0.5f, 0}, {0.5f, 0}, {0.5f, 0},
                                   {0, bottom}, kPanelSize);
-    AddImage(panel, "art/ui/panel.png", kPanelColor, true).SetPixelsPerUnitMultiplier(1.5f);
+    AddPanelCard(panel);
     panel.AddComponent<ImageManager>();
 
     SceneObject& button = MakeRect(kUploadButtonName, &panel.GetNode(), {0.5f, 0.5f}, {0.5f, 0.5f},

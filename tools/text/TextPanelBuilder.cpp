@@ -41,7 +41,6 @@ constexpr float kButtonPitch = 134;
 constexpr float kPreviewFontSize = 56;
 // The curved preview's fixed bend, canvas units (the greeting's own bend follows its length).
 constexpr float kPreviewCurveScale = -9;
-const Color kPanelColor{1.0f, 0.99f, 0.96f, 0.97f};
 // A middle tone, so both the white and the darkest colours read on it.
 const Color kRowColor{0.80f, 0.72f, 0.88f, 1};
 const Color kAddColor{0.80f, 0.94f, 0.78f, 1};
@@ -120,8 +119,8 @@ Text2Manager& BuildTextPanel(Node* parent, float bottom) {
     if (!colours) Platform::Log::Warning("Tools: the colour catalogue could not be loaded");
     int count = colours ? static_cast<int>(colours->ColorDataList().size()) : 0;
     SceneObject& panel = MakeRect(kTextPanelName, parent, {0, 0}, {1, 0}, {0.5f, 0}, {0, bottom},
-                                  {-36, PanelHeight(count)});
-    AddImage(panel, "art/ui/panel.png", kPanelColor, true).SetPixelsPerUnitMultiplier(1.5f);
+                                  {-2 * kPanelMargin, PanelHeight(count)});
+    AddPanelCard(panel);
     auto& manager = panel.AddComponent<Text2Manager>();
     manager.colorSO = colours;
 
