@@ -5,6 +5,7 @@
 
 #include "ads/AdsReferences.h"
 #include "analytics/HandleFireBase.h"
+#include "app/GDPRScript.h"
 #include "app/LoadingStateManager.h"
 #include "data/Consts.h"
 #include "framework/ESceneName.h"
@@ -27,6 +28,13 @@ void SetText(const Platform::Ref<Platform::Text>& text, const std::string& value
     if (text) text->SetString(value);
 }
 
+// The consent step is still waiting (its form is up over this screen).
+bool ConsentPending() {
+    const GDPRScript* consent =
+        Platform::Engine::Current().GetWorld().FindObjectOfType<GDPRScript>();
+    return consent && !consent->ShowGDPRPopupDone;
+}
+
 }  // namespace
 
 void Age::ShowYears(bool chosen) {
@@ -43,6 +51,9 @@ void Age::Start() {
 
 void Age::LateUpdate() {
     if (!isShowing || showButton) return;
+    // A consent form still open covers this screen: its delays and its time-out start once the
+    // player has answered, so the screen is not closed by itself before it was seen.
+    if (ConsentPending()) return;
     showButton = true;
     coNext = StartRoutine(AutoNext(autoNextTime));
     IAdsManager* ads = AdsReferences::Ads();

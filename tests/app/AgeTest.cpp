@@ -8,6 +8,7 @@
 
 #include "app/Age.h"
 #include "app/BootScenes.h"
+#include "app/GDPRScript.h"
 #include "app/LoadingStateManager.h"
 #include "framework/ESceneName.h"
 #include "platform/engine/Engine.h"
@@ -108,6 +109,24 @@ TEST_F(AgeTest, WithoutAnMrecTheButtonsComeAfterTenSecondsAndTheScreenClosesAtTw
     EXPECT_EQ(ads.Count("HideMREC"), 1);
     EXPECT_EQ(Game::LoadingStateManager::Find(), nullptr);  // removed with the screen
     EXPECT_EQ(ads.Count("ShowNative"), 1);
+}
+
+TEST_F(AgeTest, AConsentFormStillOpenHoldsTheTimersUntilItIsAnswered) {
+    FakeAds ads;
+    ads.aoaShowSuccess = true;
+    auto& consent = Platform::SceneObject::Create("GDPRScript").AddComponent<Game::GDPRScript>();
+    HandOver();
+    game.RunFor(30);
+    EXPECT_TRUE(AgeLoaded()) << "not closed by itself under the form";
+    EXPECT_FALSE(ButtonsShown());
+    EXPECT_EQ(ads.Count("ShowMREC"), 0);
+    // Answered: the screen runs as from a hand-over now.
+    consent.ShowGDPRPopupDone = true;
+    game.Step();
+    game.RunFor(10.1);
+    EXPECT_TRUE(ButtonsShown());
+    game.RunFor(10);
+    EXPECT_FALSE(AgeLoaded());
 }
 
 TEST_F(AgeTest, AReadyMrecBringsTheButtonsAfterFiveSeconds) {
