@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,14 @@ protected:
         auto* tabs = game.Engine().GetWorld().FindObjectOfType<Game::TabManager>(true);
         EXPECT_NE(tabs, nullptr);
         return *tabs;
+    }
+    // The tool tabs shown, by their place on the bar.
+    std::set<int> VisibleTabs() {
+        std::set<int> visible;
+        auto& tabs = Tabs().tabItems;
+        for (size_t i = 0; i < tabs.size(); ++i)
+            if (tabs[i]->GetObject().ActiveSelf()) visible.insert(static_cast<int>(i));
+        return visible;
     }
     Game::ToppingScrollManager& Toppings() { return *Tabs().toppingScrollManager; }
     Game::GameManager& Manager() { return *Game::GameManager::Instance(); }

@@ -24,13 +24,6 @@ using Game::ETutorialPosition;
 
 class ToolsTest : public ToolsFixture {
 protected:
-    std::set<int> VisibleTabs() {
-        std::set<int> visible;
-        auto& tabs = Tabs().tabItems;
-        for (size_t i = 0; i < tabs.size(); ++i)
-            if (tabs[i]->GetObject().ActiveSelf()) visible.insert(static_cast<int>(i));
-        return visible;
-    }
     std::set<int> MarkedTabs() {
         std::set<int> marked;
         auto& tabs = Tabs().tabItems;

@@ -47,13 +47,6 @@ protected:
     }
     static bool Animating(const Game::HandHint& hint) { return hint.Running() != nullptr; }
 
-    std::set<int> VisibleTabs() {
-        std::set<int> visible;
-        auto& tabs = Tabs().tabItems;
-        for (size_t i = 0; i < tabs.size(); ++i)
-            if (tabs[i]->GetObject().ActiveSelf()) visible.insert(static_cast<int>(i));
-        return visible;
-    }
     // How often each step's event was sent, by step name.
     static std::map<std::string, int> Reports(const std::string& event) {
         std::map<std::string, int> out;
