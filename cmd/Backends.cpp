@@ -1,6 +1,7 @@
 // Backend choice for the window and headless runs.
 #include "cmd/Backends.h"
 
+#include <future>
 #include <memory>
 
 #include "platform/Ads.h"
@@ -54,6 +55,11 @@ namespace CakeDay {
 
 namespace {
 
+std::future<std::unique_ptr<Platform::SdlAudio>>& OpeningAudio() {
+    static std::future<std::unique_ptr<Platform::SdlAudio>> opening;
+    return opening;
+}
+
 // The photo picker's screen in the game's own rounded card and buttons.
 Platform::ImagePickerLook PickerLook() {
     Platform::ImagePickerLook look;
@@ -95,6 +101,11 @@ void InstallBackendsOfBothRuns(const Options& options) {
 
 }  // namespace
 
+void BeginOpeningAudio() {
+    if (!OpeningAudio().valid())
+        OpeningAudio() = std::async(std::launch::async, [] { return Platform::SdlAudio::Open(); });
+}
+
 void InstallWindowBackends(const Options& options) {
     InstallBackendsOfBothRuns(options);
     Platform::Fonts::Install(std::make_unique<Platform::Sdl::SdlFonts>());
@@ -110,7 +121,9 @@ void InstallWindowBackends(const Options& options) {
         std::make_unique<Platform::FolderGallery>(Platform::FolderGallery::UserPicturesFolder()));
     Platform::ImagePicker::Install(std::make_unique<Platform::FolderImagePicker>(
         Platform::FolderGallery::UserPicturesFolder(), PickerLook()));
-    if (auto mixer = Platform::SdlAudio::Open()) {
+    std::unique_ptr<Platform::SdlAudio> mixer =
+        OpeningAudio().valid() ? OpeningAudio().get() : Platform::SdlAudio::Open();
+    if (mixer) {
         Platform::Audio::Install(std::move(mixer));
     } else {
         Platform::Log::Warning("audio: running silent");

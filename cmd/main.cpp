@@ -14,6 +14,7 @@
 #include "cmd/Backends.h"
 #include "cmd/GameScenes.h"
 #include "cmd/Options.h"
+#include "cmd/StartupMarks.h"
 #include "data/DataMain.h"
 #include "data/GameStatic.h"
 #include "framework/PopupHelper.h"
@@ -29,6 +30,7 @@
 #include "platform/engine/ui/FrameServices.h"
 #include "platform/sdl/Display.h"
 #include "platform/sdl/EventRouter.h"
+#include "platform/sdl/GlDriverWarmup.h"
 #include "platform/sdl/PictureWarmup.h"
 
 namespace {
@@ -87,20 +89,17 @@ int ReportAutoplay(const CakeDay::Autoplay& autoplay, int exitCode) {
     return 1;
 }
 
-// "startup: first-frame" after the first frame has been drawn and presented, and
-// "startup: loading-bar" after the first frame that drew the loading screen, each flushed at once
-// so a reader timing the process sees them when they happen.
+// "first-frame" after the first frame has been drawn and presented, and "loading-bar" after the
+// first frame that drew the loading screen.
 void MarkStartup(Platform::Engine& engine) {
     auto state = std::make_shared<int>(0);
     engine.AddPhaseHook(Platform::EFramePhase::EndOfFrame, [state](float, float) {
         if (*state == 0) {
-            std::printf("startup: first-frame\n");
-            std::fflush(stdout);
+            CakeDay::StartupMarks::Mark("first-frame");
             *state = 1;
         }
         if (*state == 1 && Platform::Engine::Current().GetWorld().Find("Bar")) {
-            std::printf("startup: loading-bar\n");
-            std::fflush(stdout);
+            CakeDay::StartupMarks::Mark("loading-bar");
             *state = 2;
         }
     });
@@ -121,6 +120,12 @@ int main(int argc, char** argv) {
         std::cerr << "cakeday: " << error << "\n" << CakeDay::Usage();
         return 2;
     }
+    if (options->startupMarks) CakeDay::StartupMarks::Enable();
+    CakeDay::StartupMarks::Mark("main");
+    const bool windowed = !options->headless && HasDisplay();
+    // The GL driver starts on a worker thread while the window system does (a window only: the
+    // offscreen driver starts GL at once, and the two would only contend).
+    if (windowed) Platform::Sdl::GlDriverWarmup::Begin();
     Platform::ELogLevel level = Platform::ELogLevel::Info;
     Platform::Log::ParseLevel(options->logLevel, level);
     Platform::Log::SetLevel(level);
@@ -147,19 +152,24 @@ int main(int argc, char** argv) {
     CakeDay::InstallStartupHooks();
 
     Platform::Engine engine;
-    bool windowed = !options->headless && HasDisplay();
     // The first frame's pictures (as the last start of this scene drew them) decode on worker
     // threads while the window and its GL context are made; after the first frame the list is
     // kept for the next start.
-    if (windowed || options->startupMarks)
-        Platform::Sdl::PictureWarmup::Begin(Platform::Files::DataPath(
-            "cache/first-frame-pictures-" + std::to_string(start) + ".txt"));
+    // A first launch takes the list that comes with the game (assets/startup).
+    if (windowed || options->startupMarks) {
+        const std::string list = "first-frame-pictures-" + std::to_string(start) + ".txt";
+        Platform::Sdl::PictureWarmup::Begin(Platform::Files::DataPath("cache/" + list),
+                                            Platform::Files::AssetPath("startup/" + list));
+    }
     Platform::Sdl::DisplayOptions displayOptions;
     displayOptions.width = options->windowWidth;
     displayOptions.height = options->windowHeight;
     displayOptions.headless = !windowed;
     displayOptions.renderEveryFrame = windowed || options->startupMarks;
+    // A window's audio device opens on a worker thread while the window and GL context are made.
+    if (windowed) displayOptions.videoStarted = CakeDay::BeginOpeningAudio;
     auto display = Platform::Sdl::Display::Open(displayOptions);
+    CakeDay::StartupMarks::Mark("display-open");
     if (!display) {
         if (windowed) {
             std::cerr << "cakeday: cannot open the window (see the log)\n";
@@ -175,6 +185,7 @@ int main(int argc, char** argv) {
         CakeDay::InstallWindowBackends(*options);
     else
         CakeDay::InstallHeadlessBackends(*options, display != nullptr);
+    CakeDay::StartupMarks::Mark("backends");
     if (windowed) {
         // F12 writes the frame on screen to the --screenshot file (or one in the data folder).
         Platform::AddSdlEventHandler([&](const SDL_Event& e) {
@@ -200,9 +211,12 @@ int main(int argc, char** argv) {
             Game::DataMain::SetDoneTutorial(static_cast<Game::ETutorialPosition>(step));
     }
     engine.Start(start);
-    if (options->startupMarks) MarkStartup(engine);
-    engine.AddPhaseHook(Platform::EFramePhase::EndOfFrame,
-                        [](float, float) { Platform::Sdl::PictureWarmup::EndRecording(); });
+    CakeDay::StartupMarks::Mark("scene-built");
+    if (CakeDay::StartupMarks::Enabled()) MarkStartup(engine);
+    engine.AddPhaseHook(Platform::EFramePhase::EndOfFrame, [](float, float) {
+        Platform::Sdl::PictureWarmup::EndRecording();
+        Platform::Sdl::GlDriverWarmup::End();
+    });
     CakeDay::Autoplay* autoplay =
         options->autoplay ? &CakeDay::Autoplay::Begin(!options->micFile.empty(), options->cakeId)
                           : nullptr;

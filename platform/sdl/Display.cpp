@@ -21,6 +21,7 @@
 #include "platform/sdl/FrameGate.h"
 #include "platform/sdl/PngCodec.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlSubsystems.h"
 
 namespace Platform::Sdl {
 
@@ -49,6 +50,12 @@ static void PinLoadedLibraries() {
 static void PinLoadedLibraries() {}
 #endif
 
+void Display::StopVideo() {
+    IMG_Quit();
+    std::lock_guard lock(SubsystemLock());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 Display* Display::Current() {
     return g_current;
 }
@@ -58,18 +65,22 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
         Log::Error("a display is already open");
         return nullptr;
     }
-    // The game handles SIGINT itself (and turns it into a quit); SDL must not replace that.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    // Naming a driver turns SDL's command batching off unless it is asked for again.
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Error(std::string("cannot start SDL video: ") + SDL_GetError());
-        return nullptr;
+    {
+        std::lock_guard lock(SubsystemLock());
+        // The game handles SIGINT itself (and turns it into a quit); SDL must not replace that.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+        // Naming a driver turns SDL's command batching off unless it is asked for again.
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Log::Error(std::string("cannot start SDL video: ") + SDL_GetError());
+            return nullptr;
+        }
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     }
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    if (options.videoStarted) options.videoStarted();
     std::unique_ptr<Display> d(new Display(options));
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
     if (options.headless) flags |= SDL_WINDOW_HIDDEN;
@@ -77,8 +88,7 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
                                  SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (!d->window) {
         Log::Error(std::string("cannot open the window: ") + SDL_GetError());
-        IMG_Quit();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        StopVideo();
         return nullptr;
     }
     Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
@@ -88,15 +98,17 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
         // No OpenGL here: SDL's software renderer draws the same pictures, only slower.
         Log::Warning(std::string("no OpenGL renderer (") + SDL_GetError() +
                      "), using the software renderer");
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        {
+            std::lock_guard lock(SubsystemLock());
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        }
         d->sdlRenderer = SDL_CreateRenderer(d->window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!d->sdlRenderer) {
         Log::Error(std::string("cannot make a renderer: ") + SDL_GetError());
         SDL_DestroyWindow(d->window);
         d->window = nullptr;
-        IMG_Quit();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        StopVideo();
         return nullptr;
     }
     PinLoadedLibraries();
@@ -122,8 +134,7 @@ Display::~Display() {
     renderer.reset();
     if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
     if (window) SDL_DestroyWindow(window);
-    IMG_Quit();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    StopVideo();
     if (g_current == this) g_current = nullptr;
 }
 

@@ -7,6 +7,7 @@
 // captures. It installs no service: cmd/ chooses the font and capture backends.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,9 @@ struct DisplayOptions {
     bool renderEveryFrame = true;
     bool vsync = true;
     std::string title = "Cake Day";
+    // Called once SDL video has started, before the window is made: where other SDL work
+    // (audio) may begin on a worker thread (see SdlSubsystems.h).
+    std::function<void()> videoStarted;
 };
 
 class Display {
@@ -63,6 +67,8 @@ public:
 
 private:
     explicit Display(const DisplayOptions& o);
+    // Stops what Open started: image decoding and SDL video.
+    static void StopVideo();
     void HandleEvent(const SDL_Event& e);
     void UpdateScreenSize();
     void UpdatePause();

@@ -54,6 +54,7 @@ struct Warmup {
     std::condition_variable done;
     std::string listFile;
     std::vector<std::string> listed;  // as read, in order
+    bool listedIsKept = false;        // read from listFile (not the shipped list)
     struct Entry {
         bool finished = false;
         SDL_Surface* surface = nullptr;
@@ -89,11 +90,14 @@ void WorkerLoop(Warmup& w) {
     }
 }
 
-std::vector<std::string> ReadList(const std::string& file) {
+// The paths a list names; `missing` tells a list that is not there from one that is empty or
+// refused.
+std::vector<std::string> ReadList(const std::string& file, bool& missing) {
     std::vector<std::string> paths;
     FileRead read = FileReader::Read(file, EFileKind::Asset);
+    missing = !read && read.refusal == EFileRefusal::Missing;
     if (!read) {
-        if (read.refusal != EFileRefusal::Missing)
+        if (!missing)
             Log::Warning("picture warmup: cannot read " + file + " (" + read.reason + ")");
         return paths;
     }
@@ -112,13 +116,16 @@ std::vector<std::string> ReadList(const std::string& file) {
 
 }  // namespace
 
-void PictureWarmup::Begin(const std::string& listFile) {
+void PictureWarmup::Begin(const std::string& listFile, const std::string& shippedList) {
     Warmup& w = State();
     std::lock_guard lock(w.mutex);
     if (w.active) return;
     w.active = true;
     w.listFile = listFile;
-    w.listed = ReadList(listFile);
+    bool missing = false;
+    w.listed = ReadList(listFile, missing);
+    w.listedIsKept = !missing;
+    if (missing && !shippedList.empty()) w.listed = ReadList(shippedList, missing);
     w.entries.clear();
     for (const std::string& path : w.listed) w.entries[path];
     w.next = 0;
@@ -159,7 +166,7 @@ void PictureWarmup::EndRecording() {
     for (auto& [path, e] : w.entries)
         if (e.surface) SDL_FreeSurface(e.surface);
     w.entries.clear();
-    if (w.recorded != w.listed && !w.listFile.empty()) {
+    if ((w.recorded != w.listed || !w.listedIsKept) && !w.listFile.empty()) {
         std::string text;
         for (const std::string& path : w.recorded) text += path + "\n";
         Files::WriteAtomic(w.listFile, text.data(), text.size());  // a failure is logged there

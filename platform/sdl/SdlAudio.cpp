@@ -7,6 +7,7 @@
 #include "platform/Math.h"
 #include "platform/engine/FileReader.h"
 #include "platform/engine/Log.h"
+#include "platform/sdl/SdlSubsystems.h"
 
 namespace Platform {
 
@@ -17,6 +18,8 @@ int MixerVolume(float v) {
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::Open() {
+    // May run on a worker thread while the window opens: the whole opening reads hints.
+    std::lock_guard lock(Sdl::SubsystemLock());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("audio: no audio driver (") + SDL_GetError() + ")");
         return nullptr;
@@ -38,6 +41,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
 SdlAudio::~SdlAudio() {
     ReleaseAll();
     Mix_CloseAudio();
+    std::lock_guard lock(Sdl::SubsystemLock());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/Log.h"
+#include "platform/sdl/SdlSubsystems.h"
 
 namespace Platform::Sdl {
 
@@ -14,6 +15,7 @@ SdlMicrophone::~SdlMicrophone() {
 
 bool SdlMicrophone::Start() {
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        std::lock_guard lock(SubsystemLock());
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::Info(std::string("microphone: no audio driver (") + SDL_GetError() + ")");
             return false;
@@ -46,7 +48,10 @@ bool SdlMicrophone::Start() {
 void SdlMicrophone::Stop() {
     if (_device) SDL_CloseAudioDevice(_device);
     _device = 0;
-    if (_subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (_subsystem) {
+        std::lock_guard lock(SubsystemLock());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     _subsystem = false;
     std::lock_guard lock(_mutex);
     _buffered.clear();

@@ -1,9 +1,11 @@
 // The one place backends are chosen: every service kind gets one for a window and for a headless
-// run, audio falls back to the silent tracker when no device opens, and uninstalling leaves the
-// null backends.
+// run, audio falls back to the silent tracker when no device opens (also when it was opened on a
+// worker thread while the display opened), and uninstalling leaves the null backends.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <string>
 
 #include "cmd/Backends.h"
 #include "platform/Analytics.h"
@@ -14,6 +16,7 @@
 #include "platform/RemoteConfig.h"
 #include "platform/Vibration.h"
 #include "platform/local/LocalRemoteConfig.h"
+#include "platform/sdl/Display.h"
 #include "tests/support/LogRecorder.h"
 
 namespace {
@@ -53,16 +56,28 @@ TEST(Backends, AWindowPlaysOnTheAudioDeviceOrFallsBackToSilentTracking) {
         const char* driver;
         Platform::EAudioMode mode;
     };
-    for (Case c : {Case{"dummy", Platform::EAudioMode::Device},
-                   Case{"no_such_driver", Platform::EAudioMode::Silent}}) {
-        SCOPED_TRACE(c.driver);
-        ::setenv("SDL_AUDIODRIVER", c.driver, 1);
-        CakeDay::InstallWindowBackends({});
-        EXPECT_TRUE(EveryServiceInstalled(true));
-        EXPECT_EQ(Platform::Audio::Mode(), c.mode);
-        CakeDay::UninstallBackends();
-    }
-    EXPECT_EQ(logs.Count("audio: running silent"), 1);
+    for (bool whileTheWindowOpens : {false, true})
+        for (Case c : {Case{"dummy", Platform::EAudioMode::Device},
+                       Case{"no_such_driver", Platform::EAudioMode::Silent}}) {
+            SCOPED_TRACE(std::string(c.driver) +
+                         (whileTheWindowOpens ? ", opened while the display opens" : ""));
+            ::setenv("SDL_AUDIODRIVER", c.driver, 1);
+            std::unique_ptr<Platform::Sdl::Display> display;
+            if (whileTheWindowOpens) {
+                // As a window's start does it: the device opens on a worker thread from the
+                // moment SDL video is up.
+                Platform::Sdl::DisplayOptions displayOptions;
+                displayOptions.headless = true;
+                displayOptions.videoStarted = CakeDay::BeginOpeningAudio;
+                display = Platform::Sdl::Display::Open(displayOptions);
+                ASSERT_NE(display, nullptr);
+            }
+            CakeDay::InstallWindowBackends({});
+            EXPECT_TRUE(EveryServiceInstalled(true));
+            EXPECT_EQ(Platform::Audio::Mode(), c.mode);
+            CakeDay::UninstallBackends();
+        }
+    EXPECT_EQ(logs.Count("audio: running silent"), 2);
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+// A plain launch's start-up, as the start-up benchmark sees it: the steps it marks come in their
+// order, and the pictures its first frame draws are the ones the game ships as the first
+// launch's list (so a first launch decodes them while the window opens).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Files.h"
+#include "tests/cmd/RunCakeday.h"
+
+namespace {
+
+TEST(Startup, APlainLaunchMarksItsStepsInOrderAndDrawsTheShippedFirstFramePictures) {
+    std::string kept;
+    Testing::CakedayOutcome run = Testing::RunCakeday(
+        {"--startup-marks", "--seconds", "1.3", "--log-level", "error"},
+        [&](const std::filesystem::path& dir) {
+            kept = Testing::SlurpFile(dir / "cache" / "first-frame-pictures-0.txt");
+        });
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::string> marks;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("startup: ", 0) == 0) marks.push_back(line.substr(9));
+    const std::vector<std::string> expected = {"main",        "display-open", "backends",
+                                               "scene-built", "first-frame",  "loading-bar"};
+    EXPECT_EQ(marks, expected) << run.out;
+
+    std::string shipped =
+        Testing::SlurpFile(Platform::Files::AssetPath("startup/first-frame-pictures-0.txt"));
+    ASSERT_FALSE(shipped.empty()) << "the game ships the first launch's picture list";
+    EXPECT_EQ(kept, shipped) << "the first frame of a plain launch draws other pictures than "
+                                "assets/startup/first-frame-pictures-0.txt names; update it";
+}
+
+}  // namespace
