@@ -7,6 +7,7 @@
 #include "platform/Math.h"
 #include "platform/engine/FileReader.h"
 #include "platform/engine/Log.h"
+#include "platform/sdl/MixerLibrary.h"
 #include "platform/sdl/SdlSubsystems.h"
 
 namespace Platform {
@@ -18,21 +19,27 @@ int MixerVolume(float v) {
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::Open() {
+    std::string why;
+    const Sdl::MixerLibrary* mix = Sdl::MixerLibrary::Load(why);
+    if (!mix) {
+        Log::Warning("audio: no mixer (" + why + ")");
+        return nullptr;
+    }
     // May run on a worker thread while the window opens: the whole opening reads hints.
     std::lock_guard lock(Sdl::SubsystemLock());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("audio: no audio driver (") + SDL_GetError() + ")");
         return nullptr;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (mix->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log::Warning(std::string("audio: cannot open the audio device (") + Mix_GetError() + ")");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    std::unique_ptr<SdlAudio> audio(new SdlAudio());
-    Mix_AllocateChannels(audio->VoiceCount());
+    std::unique_ptr<SdlAudio> audio(new SdlAudio(*mix));
+    mix->AllocateChannels(audio->VoiceCount());
     // Players own the first channels; sounds are never put on them.
-    Mix_ReserveChannels(Audio::kMaxPlayers);
+    mix->ReserveChannels(Audio::kMaxPlayers);
     Log::Info(std::string("audio: playing on driver ") +
               (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?"));
     return audio;
@@ -40,7 +47,7 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
 
 SdlAudio::~SdlAudio() {
     ReleaseAll();
-    Mix_CloseAudio();
+    mix.CloseAudio();
     std::lock_guard lock(Sdl::SubsystemLock());
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -52,7 +59,7 @@ bool SdlAudio::LoadClip(const std::string& path, Clip& out) {
             Log::Warning(FileReader::Describe(read, path, EFileKind::Sound, "it stays silent"));
         return false;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(
+    Mix_Chunk* chunk = mix.LoadWAV_RW(
         SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size())), 1);
     if (!chunk) {
         Log::Warning("audio: cannot read " + path + " (" + Mix_GetError() + ")");
@@ -60,7 +67,7 @@ bool SdlAudio::LoadClip(const std::string& path, Clip& out) {
     }
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
+    mix.QuerySpec(&frequency, &format, &channels);
     double rate = static_cast<double>(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
     out.data = chunk;
     out.seconds = rate > 0 ? static_cast<float>(chunk->alen / rate) : 0;
@@ -68,34 +75,34 @@ bool SdlAudio::LoadClip(const std::string& path, Clip& out) {
 }
 
 void SdlAudio::FreeClip(Clip& clip) {
-    if (clip.data) Mix_FreeChunk(static_cast<Mix_Chunk*>(clip.data));
+    if (clip.data) mix.FreeChunk(static_cast<Mix_Chunk*>(clip.data));
     clip.data = nullptr;
 }
 
 int SdlAudio::PlayVoice(int voice, const Clip& clip, bool loop) {
-    int used = Mix_PlayChannel(voice, static_cast<Mix_Chunk*>(clip.data), loop ? -1 : 0);
+    int used = mix.PlayChannelTimed(voice, static_cast<Mix_Chunk*>(clip.data), loop ? -1 : 0, -1);
     if (used < 0) Log::Debug(std::string("audio: mixer refused a play (") + Mix_GetError() + ")");
     return used;
 }
 
 bool SdlAudio::VoicePlaying(int voice) const {
-    return voice >= 0 && Mix_Playing(voice);
+    return voice >= 0 && mix.Playing(voice);
 }
 
 void SdlAudio::HaltVoice(int voice) {
-    Mix_HaltChannel(voice);
+    mix.HaltChannel(voice);
 }
 
 void SdlAudio::PauseVoice(int voice) {
-    Mix_Pause(voice);
+    mix.Pause(voice);
 }
 
 void SdlAudio::ResumeVoice(int voice) {
-    Mix_Resume(voice);
+    mix.Resume(voice);
 }
 
 void SdlAudio::SetVoiceVolume(int voice, float volume) {
-    Mix_Volume(voice, MixerVolume(volume));
+    mix.Volume(voice, MixerVolume(volume));
 }
 
 }  // namespace Platform

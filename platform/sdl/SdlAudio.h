@@ -7,13 +7,18 @@
 
 #include "platform/engine/AudioTracker.h"
 
+namespace Platform::Sdl {
+struct MixerLibrary;
+}
+
 namespace Platform {
 
 class SdlAudio : public AudioTracker {
 public:
     static constexpr int kSoundChannels = 24;
 
-    // Opens the audio driver and the mixer; null (with a log line) when either will not open.
+    // Loads SDL2_mixer (MixerLibrary) and opens the audio driver and the mixer; null (with a log
+    // line) when any of them will not.
     static std::unique_ptr<SdlAudio> Open();
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
@@ -32,7 +37,8 @@ protected:
     void SetVoiceVolume(int voice, float volume) override;
 
 private:
-    SdlAudio() = default;
+    explicit SdlAudio(const Sdl::MixerLibrary& library) : mix(library) {}
+    const Sdl::MixerLibrary& mix;
 };
 
 }  // namespace Platform
