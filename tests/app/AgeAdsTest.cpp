@@ -32,8 +32,10 @@ TEST(AgeAds, TheMrecShowsAtTheTopAndTheScreenLeavesThroughTheImageInterstitial) 
         auto& manager = status.AddComponent<Game::LoadingStateManager>();
         manager.txtInfor = &status.AddComponent<Platform::Text>();
     });
-    Game::AdsManagers::InstallStartupHook();
     TestGame game;
+    // The real managers for this engine alone: a start-up hook would outlive the test and put
+    // them into every later test of the binary, in place of their fakes.
+    Game::AdsManagers::Setup();
     game.LoadScene(3);
     Game::AdsManager* ads = Game::AdsManager::Instance();
     ASSERT_NE(ads, nullptr);
