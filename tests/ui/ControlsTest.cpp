@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <functional>
 
+#include "platform/Fonts.h"
 #include "platform/Input.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/screen/Text.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/Slider.h"
+#include "platform/sdl/SdlFonts.h"
 #include "tests/ui/UiFixture.h"
 
 using namespace Platform;
@@ -199,6 +202,68 @@ TEST_F(Fields, PressElsewhereEndsTheEdit) {
     input.Tap(Px({400, 800}));  // empty space also takes the focus away
     EXPECT_FALSE(field->IsFocused());
     EXPECT_EQ(ends.size(), 2u);
+}
+
+// The caret shows only while the field has the focus, blinks on unscaled time, sits just after
+// the laid-out text (and the composition) in the text's colour, and is never part of the value.
+TEST_F(Fields, CaretFollowsFocusAndTheEndOfTheText) {
+    Fonts::Install(std::make_unique<Sdl::SdlFonts>());
+    struct Uninstall {
+        ~Uninstall() {
+            Fonts::Install(nullptr);
+            Time::SetTimeScale(1);
+        }
+    } uninstall;
+    text->SetFont("fonts/Quicksand-Bold.ttf");
+    text->SetAlignment(ETextAnchor::MiddleLeft);
+    text->SetColor(Color{0.8f, 0.1f, 0.2f, 1});
+    text->GetObject().GetRectNode()->SetSize({560, 100});
+    Image* caret = field->Caret();
+    ASSERT_NE(caret, nullptr);
+    auto shown = [&] { return caret->GetObject().ActiveInHierarchy(); };
+    auto caretX = [&] { return caret->GetNode().LocalPosition().x; };
+    EXPECT_FALSE(shown());
+
+    input.Tap(Px({0, 300}));
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(caret->GetColor(), text->GetColor());
+    float emptyX = caretX();
+    float last = emptyX;
+    for (const char* typed : {"W", "ide", " world"}) {
+        Type(typed);
+        ASSERT_TRUE(shown()) << "typing keeps the caret on";
+        float inkEnd = text->Bounds().XMax();
+        EXPECT_GE(caretX(), inkEnd - 1) << typed;
+        EXPECT_LE(caretX(), inkEnd + text->FontSize() / 2) << typed;
+        EXPECT_GT(caretX(), last) << typed;
+        last = caretX();
+    }
+    game.Compose("ka");
+    EXPECT_GT(caretX(), last) << "after the composition";
+    game.Compose("");
+    EXPECT_FLOAT_EQ(caretX(), last);
+    EXPECT_EQ(field->GetText(), "Wide world");
+    EXPECT_EQ(text->String(), "Wide world");
+
+    // Blinks about twice a second, also while the game's time is stopped.
+    Time::SetTimeScale(0);
+    int flips = 0;
+    bool was = shown();
+    for (int frame = 0; frame < 60; ++frame) {
+        game.Step();
+        if (shown() != was) ++flips, was = shown();
+    }
+    EXPECT_GE(flips, 3);
+    EXPECT_LE(flips, 5);
+
+    Key(ETextEventKind::Submit);
+    EXPECT_FALSE(shown());
+    game.Step(40);
+    EXPECT_FALSE(shown()) << "no blinking without the focus";
+    field->SetText("");
+    input.Tap(Px({0, 300}));
+    EXPECT_TRUE(shown());
+    EXPECT_FLOAT_EQ(caretX(), emptyX);
 }
 
 }  // namespace

@@ -127,6 +127,21 @@ Vector2 Text::PreferredSize() {
     return preferred;
 }
 
+Vector2 Text::EndOfText() {
+    Layout();
+    return endOfText;
+}
+
+float Text::Ascent() {
+    Layout();
+    return ascent;
+}
+
+float Text::Descent() {
+    Layout();
+    return descent;
+}
+
 Platform::Rect Text::Bounds() {
     Layout();
     bool any = false;
@@ -220,7 +235,8 @@ void Text::Layout() {
 
     // Place the lines: vertical by the block of lines, horizontal line by line.
     float lineHeight = m.lineSkip * lineSpacing * k;
-    float ascent = m.ascent * k, descent = m.descent * k;
+    ascent = m.ascent * k;
+    descent = m.descent * k;
     float blockHeight = ascent - descent + lineHeight * (lines.size() - 1);
     int row = static_cast<int>(alignment) / 3, column = static_cast<int>(alignment) % 3;
     float top = row == 0   ? rect.YMax()
@@ -237,6 +253,7 @@ void Text::Layout() {
         float y = baseline - lineHeight * li;
         for (size_t i = lines[li].first; i < lines[li].last; ++i)
             for (auto& p : characters[i].corners) p = p + Vector3{x, y, 0};
+        if (li + 1 == lines.size()) endOfText = {x + w, y};
     }
     preferred = {widest, blockHeight};
     if (contentChanged || characters.size() != previousCount) {

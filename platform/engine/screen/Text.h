@@ -69,6 +69,12 @@ public:
     Platform::Rect Bounds();
     // Advance width and line height of the whole text in local units.
     Vector2 PreferredSize();
+    // Where the pen stands after the last character, on its line's baseline (where typing
+    // would continue), in local space.
+    Vector2 EndOfText();
+    // A line's extent above (positive) and below (negative) its baseline in local units.
+    float Ascent();
+    float Descent();
     // Changes whenever the layout is made again, so a bending component knows to redo it.
     int LayoutVersion() const { return layoutVersion; }
     // The text's pixel size on screen, which picks the glyph pictures' size.
@@ -112,8 +118,8 @@ private:
     Platform::Rect laidRect;
     std::vector<CharacterQuad> characters;
     std::vector<Quad> modified;
-    float baseline = 0;
-    Vector2 preferred;
+    float baseline = 0, ascent = 0, descent = 0;
+    Vector2 preferred, endOfText;
 };
 
 }  // namespace Platform

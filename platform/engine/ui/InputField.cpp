@@ -1,14 +1,24 @@
 // InputField: editing is driven by the frame's text events while the field holds the focus.
 #include "platform/engine/ui/InputField.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Input.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/RectNode.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/screen/Image.h"
 #include "platform/engine/screen/Text.h"
 #include "platform/engine/ui/EventSystem.h"
 
 namespace Platform {
 
 namespace {
+// The caret is on for the first half of each period, about two blinks a second.
+constexpr double kCaretBlinkPeriod = 0.5;
+
 bool IsContinuation(unsigned char c) {
     return (c & 0xC0) == 0x80;
 }
@@ -97,7 +107,17 @@ void InputField::Apply(std::string value, bool notify) {
 }
 
 void InputField::SetTextComponent(Text* t) {
+    if (Image* old = caret.Get()) SceneObject::Destroy(&old->GetObject());
+    caret = nullptr;
     textComponent = t;
+    // The caret lives inside the text's rectangle so it follows the text's layout and moves
+    // with it; world text (no rectangle) gets none.
+    if (t && t->Rect()) {
+        auto& object = SceneObject::CreateUI("Caret", &t->GetNode());
+        Image& bar = object.AddComponent<Image>();
+        bar.SetRaycastTarget(false);
+        caret = &bar;
+    }
     UpdateVisuals();
 }
 
@@ -109,6 +129,37 @@ void InputField::SetPlaceholder(Text* t) {
 void InputField::UpdateVisuals() {
     if (Text* t = textComponent.Get()) t->SetString(text + composition);
     if (Text* p = placeholder.Get()) p->GetObject().SetActive(text.empty() && !focused);
+    RestartBlink();
+    UpdateCaret();
+}
+
+void InputField::RestartBlink() {
+    blinkStart = Time::UnscaledTime();
+}
+
+void InputField::UpdateCaret() {
+    Image* bar = caret.Get();
+    if (!bar) return;
+    Text* t = textComponent.Get();
+    bool on =
+        focused && t && t->GetObject().ActiveInHierarchy() &&
+        std::fmod(Time::UnscaledTime() - blinkStart, kCaretBlinkPeriod) < kCaretBlinkPeriod / 2;
+    if (bar->GetObject().ActiveSelf() != on) bar->GetObject().SetActive(on);
+    if (!on) return;
+    // The caret's anchor sits on the text's pivot, so its position is in the text's own
+    // local space, where the layout is.
+    RectNode* r = bar->Rect();
+    RectNode* host = t->Rect();
+    if (!r || !host) return;
+    float height = t->Ascent() - t->Descent();
+    if (height <= 0) height = t->FontSize();
+    float width = std::max(2.0f, t->FontSize() / 16);
+    Vector2 end = t->EndOfText();
+    r->SetAnchors(host->Pivot(), host->Pivot());
+    r->SetPivot({0, 0});
+    r->SetSize({width, height});
+    r->SetAnchoredPosition({end.x + width / 2, end.y + t->Descent()});
+    bar->SetColor(t->GetColor());
 }
 
 void InputField::ActivateInputField() {
@@ -177,6 +228,7 @@ void InputField::Update() {
         }
     }
     if (focused) FollowComposition();
+    UpdateCaret();
 }
 
 void InputField::FollowComposition() {

@@ -1,7 +1,9 @@
 // A one-line text field: a press focuses it and starts the platform's text input (the device
 // keyboard on a phone); typed text is appended up to a character limit, Backspace removes the
 // last character, and Enter, a press elsewhere or losing focus ends the edit. Text an input method
-// is still composing is shown after the text but is not part of it until committed.
+// is still composing is shown after the text but is not part of it until committed. While the
+// field has the focus a thin caret in the text's colour blinks at the end of the laid-out line
+// (after the composition); it is a picture of its own, never part of the text.
 #pragma once
 
 #include <string>
@@ -13,6 +15,7 @@
 
 namespace Platform {
 
+class Image;
 class Text;
 
 class InputField : public Selectable,
@@ -36,6 +39,8 @@ public:
     bool IsFocused() const { return focused; }
     // The input method's uncommitted text shown after the text (empty when not composing).
     const std::string& Composition() const { return composition; }
+    // The caret's picture (a child of the text component), or null without a text component.
+    Image* Caret() const { return caret.Get(); }
     void ActivateInputField();
     void DeactivateInputField();
 
@@ -62,6 +67,8 @@ private:
     void Apply(std::string value, bool notify);
     void UpdateVisuals();
     void FollowComposition();
+    void UpdateCaret();
+    void RestartBlink();
 
     std::string text;
     std::string composition;
@@ -69,6 +76,8 @@ private:
     int characterLimit = 0;
     bool focused = false;
     Ref<Text> textComponent, placeholder;
+    Ref<Image> caret;
+    double blinkStart = 0;  // unscaled time the caret last came on
 };
 
 }  // namespace Platform
