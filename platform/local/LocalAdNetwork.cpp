@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Reachability.h"
 #include "platform/engine/MainLoop.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/Time.h"
@@ -31,8 +32,9 @@ void LocalAdNetwork::Later(std::weak_ptr<bool> alive, float seconds, std::functi
         MainThread::Post(std::move(guarded));
 }
 
-bool LocalAdNetwork::NextLoadFills(EAdFormat format, const std::string& adUnitId) {
+int LocalAdNetwork::NextLoadError(EAdFormat format, const std::string& adUnitId) {
     _loads.push_back({format, adUnitId, Time::UnscaledTime()});
+    if (!Reachability::IsOnline()) return _noConnectionErrorCode;
     auto rate = _options.formatFillRate.find(format);
     double fill =
         std::clamp(static_cast<double>(rate != _options.formatFillRate.end() ? rate->second
@@ -41,7 +43,9 @@ bool LocalAdNetwork::NextLoadFills(EAdFormat format, const std::string& adUnitId
     // The n-th load fills when it carries the running count of fills past a whole number, so
     // fills are spread evenly and a run replays exactly.
     int n = _attempts[format]++;
-    return std::ceil((n + 1) * fill - 1e-9) > std::ceil(n * fill - 1e-9);
+    bool fills = std::ceil((n + 1) * fill - 1e-9) > std::ceil(n * fill - 1e-9);
+    if (fills) return 0;
+    return _options.loadErrorCode != 0 ? _options.loadErrorCode : kAdErrorNoFill;
 }
 
 }  // namespace Platform

@@ -1,6 +1,8 @@
 // What the two local test networks share: their settable behaviour (fill rate, latency, error
 // codes, revenue), the even, repeatable spread of filled and unfilled loads, and the record of
-// every load asked for, which tests read to check reload schedules.
+// every load asked for, which tests read to check reload schedules. Like a real network, no load
+// fills while the reachability service reads offline: it fails with the network's no-connection
+// code, and loads fill again once the service reads online.
 #pragma once
 
 #include <functional>
@@ -46,6 +48,11 @@ struct LocalAdLoad {
 
 class LocalAdNetwork {
 public:
+    explicit LocalAdNetwork(int noConnectionErrorCode)
+        : _noConnectionErrorCode(noConnectionErrorCode) {}
+    // The code a load fails with while offline.
+    int NoConnectionErrorCode() const { return _noConnectionErrorCode; }
+
     void SetOptions(const LocalAdOptions& options) { _options = options; }
     const LocalAdOptions& GetOptions() const { return _options; }
     LocalAdOptions& MutableOptions() { return _options; }
@@ -60,14 +67,17 @@ public:
     static void Later(std::weak_ptr<bool> alive, float seconds, std::function<void()> fn);
 
 protected:
-    // Records the load and says whether it fills.
-    bool NextLoadFills(EAdFormat format, const std::string& adUnitId);
+    // Records the load and answers 0 when it fills, else the code it fails with: the
+    // no-connection code while offline (such a load takes no turn in the fill spread), the
+    // options' load error code for an unfilled one.
+    int NextLoadError(EAdFormat format, const std::string& adUnitId);
     void CountImpression(EAdFormat format) { ++_impressions[format]; }
     // A token that callbacks posted for later hold weakly: a network that went away is not
     // called back into.
     std::weak_ptr<bool> Alive() const { return _alive; }
 
 private:
+    int _noConnectionErrorCode;
     LocalAdOptions _options;
     std::vector<LocalAdLoad> _loads;
     std::map<EAdFormat, int> _attempts, _impressions;

@@ -101,13 +101,12 @@ public:
         _network->NoteBannerExtras(extras);
         auto it = extras.find("collapsible");
         _collapsible = it != extras.end() && !it->second.empty();
-        bool fills = _network->Fills(EAdFormat::Banner, _adUnitId);
+        int code = _network->LoadError(EAdFormat::Banner, _adUnitId);
         std::weak_ptr<LocalBannerView> self = weak_from_this();
-        int code = _network->GetOptions().loadErrorCode;
-        LocalAdNetwork::Later(_token, _network->GetOptions().latencySeconds, [self, fills, code] {
+        LocalAdNetwork::Later(_token, _network->GetOptions().latencySeconds, [self, code] {
             auto view = self.lock();
             if (!view || view->_destroyed) return;
-            if (!fills) {
+            if (code != 0) {
                 if (view->onLoadFailed) view->onLoadFailed(code);
                 return;
             }
@@ -224,11 +223,10 @@ void LocalDirectAds::Initialize(std::function<void()> done) {
 
 void LocalDirectAds::LoadFullScreen(EAdFormat format, const std::string& adUnitId,
                                     FullScreenLoaded done) {
-    bool fills = !adUnitId.empty() && NextLoadFills(format, adUnitId);
-    int code = adUnitId.empty() ? kNotReady : GetOptions().loadErrorCode;
-    Later(Token(), GetOptions().latencySeconds, [this, format, fills, code, done] {
+    int code = adUnitId.empty() ? kNotReady : NextLoadError(format, adUnitId);
+    Later(Token(), GetOptions().latencySeconds, [this, format, code, done] {
         if (!done) return;
-        if (fills)
+        if (code == 0)
             done(std::make_shared<LocalFullScreenAd>(*this, format), 0);
         else
             done(nullptr, code);
@@ -269,11 +267,10 @@ int LocalDirectAds::VisibleBannerViews() const {
 void LocalDirectAds::LoadNativeAd(const std::string& adUnitId,
                                   std::function<void(std::shared_ptr<INativeAd>)> loaded,
                                   std::function<void(int errorCode)> failed) {
-    bool fills = !adUnitId.empty() && NextLoadFills(EAdFormat::Native, adUnitId);
-    int code = adUnitId.empty() ? kNotReady : GetOptions().loadErrorCode;
+    int code = adUnitId.empty() ? kNotReady : NextLoadError(EAdFormat::Native, adUnitId);
     LocalAdOptions options = GetOptions();
-    Later(Token(), options.latencySeconds, [this, fills, code, options, loaded, failed] {
-        if (fills) {
+    Later(Token(), options.latencySeconds, [this, code, options, loaded, failed] {
+        if (code == 0) {
             if (loaded) loaded(std::make_shared<LocalNativeAd>(*this, options));
         } else if (failed) {
             failed(code);

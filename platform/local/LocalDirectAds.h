@@ -18,6 +18,10 @@ class LocalDirectAds : public IDirectAds, public LocalAdNetwork {
 public:
     static constexpr const char* kIconPicture = "art/ads/test_icon.png";
     static constexpr const char* kImagePicture = "art/ads/test_image.png";
+    // The direct network's "network error" load code (no connection).
+    static constexpr int kNoConnectionErrorCode = 2;
+
+    LocalDirectAds() : LocalAdNetwork(kNoConnectionErrorCode) {}
 
     void Initialize(std::function<void()> done) override;
     void SetRaiseAdEventsOnMainThread(bool value) override { _mainThreadEvents = value; }
@@ -44,8 +48,8 @@ public:
     void NoteBannerExtras(const std::map<std::string, std::string>& extras) {
         _lastExtras = extras;
     }
-    bool Fills(EAdFormat format, const std::string& adUnitId) {
-        return NextLoadFills(format, adUnitId);
+    int LoadError(EAdFormat format, const std::string& adUnitId) {
+        return NextLoadError(format, adUnitId);
     }
 
 private:

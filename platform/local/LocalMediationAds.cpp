@@ -52,14 +52,13 @@ float LocalMediationAds::ScreenDensity() const {
 // Banners and MRECs -------------------------------------------------------------------------
 
 void LocalMediationAds::LoadView(EAdFormat format, const std::string& adUnitId) {
-    bool fills = NextLoadFills(format, adUnitId);
-    Later(Alive(), GetOptions().latencySeconds, [this, format, adUnitId, fills] {
+    int error = NextLoadError(format, adUnitId);
+    Later(Alive(), GetOptions().latencySeconds, [this, format, adUnitId, error] {
         auto& views = format == EAdFormat::Banner ? _banners : _mrecs;
         auto it = views.find(adUnitId);
         if (it == views.end()) return;
-        if (!fills) {
-            if (auto& failed = Events(format).loadFailed)
-                failed(adUnitId, GetOptions().loadErrorCode);
+        if (error) {
+            if (auto& failed = Events(format).loadFailed) failed(adUnitId, error);
             return;
         }
         bool wasLoaded = it->second.loaded;
@@ -231,13 +230,12 @@ Color LocalMediationAds::BannerBackground(const std::string& adUnitId) const {
 
 void LocalMediationAds::LoadFullScreen(EAdFormat format, const std::string& adUnitId) {
     if (adUnitId.empty()) return;
-    bool fills = NextLoadFills(format, adUnitId);
-    Later(Alive(), GetOptions().latencySeconds, [this, format, adUnitId, fills] {
+    int error = NextLoadError(format, adUnitId);
+    Later(Alive(), GetOptions().latencySeconds, [this, format, adUnitId, error] {
         auto& ads = format == EAdFormat::Interstitial ? _interstitials : _rewarded;
         FullScreen& ad = ads[adUnitId];
-        if (!fills) {
-            if (auto& failed = Events(format).loadFailed)
-                failed(adUnitId, GetOptions().loadErrorCode);
+        if (error) {
+            if (auto& failed = Events(format).loadFailed) failed(adUnitId, error);
             return;
         }
         ad.ready = true;

@@ -18,6 +18,10 @@ class SceneObject;
 class LocalMediationAds : public IMediationAds, public LocalAdNetwork {
 public:
     static constexpr const char* kNetworkName = "Local Test Network";
+    // The mediation network's "no network" load code.
+    static constexpr int kNoConnectionErrorCode = -1009;
+
+    LocalMediationAds() : LocalAdNetwork(kNoConnectionErrorCode) {}
 
     ~LocalMediationAds() override;
 
