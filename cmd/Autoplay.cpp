@@ -4,7 +4,9 @@
 // and the home screen, where it taps the cake asked for.
 #include "cmd/Autoplay.h"
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "app/Age.h"
 #include "data/DataMain.h"
@@ -294,7 +296,13 @@ Platform::Routine Autoplay::Play() {
     // The picture: asked for a second after the finish, then written off the main thread, which
     // takes wall-clock time however fast the frames run.
     co_await within(4, [] { return Platform::Capture::Pending() > 0; });
-    co_await Platform::WaitUntil([] { return Platform::Capture::Pending() == 0; });
+    // Headless frames are far shorter than the write, so each waiting frame lends the processor
+    // a millisecond: otherwise the session's simulated time runs out before the picture is done.
+    co_await Platform::WaitUntil([] {
+        if (Platform::Capture::Pending() == 0) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return false;
+    });
     co_await Platform::NextFrame();  // the frame's end announces what was written
     co_await Platform::NextFrame();
     Fail("no picture was written (see the log)");
