@@ -150,7 +150,12 @@ void Text2Manager::BeginEdit(const char* placement, IGTextItem* item, Platform::
     ClearFieldListeners();
     inputField->onValueChanged.Connect(
         [this, onChange](const std::string& v) { (this->*onChange)(v); });
+    // The row's label shows what is typed, so the field's caret (and an input method's
+    // composition) shows there too. The field lets go of the last row's label before it takes
+    // this row's text.
+    inputField->SetTextComponent(nullptr);
     inputField->SetTextWithoutNotify(label ? label->String() : std::string());
+    inputField->SetTextComponent(label);
     inputField->ActivateInputField();
     if (item) {
         item->SetText(inputField->GetText());
@@ -159,6 +164,8 @@ void Text2Manager::BeginEdit(const char* placement, IGTextItem* item, Platform::
     // The curved greeting bends again for its (new) text at once.
     if (item == curveText.Get()) OnCurveValueChanged(inputField->GetText());
     inputField->onEndEdit.Connect([this](const std::string&) {
+        // The row's label is the field's only while typing.
+        inputField->SetTextComponent(nullptr);
         if (bgTabTutorial) bgTabTutorial->Show();
         OnFinishInput();
     });
@@ -208,7 +215,10 @@ void Text2Manager::Delete(const char* placement, IGTextItem* item, Platform::Tex
     if (label) label->SetString(kDefaultPreview);
     FitPreview(label);
     if (item) item->SetText("");
-    if (inputField) inputField->SetText("");
+    if (inputField) {
+        inputField->SetTextComponent(nullptr);  // keeps the row's default preview
+        inputField->SetText("");
+    }
     OnFinishInput();
     PlaceOnCake(item, curved);
 }
