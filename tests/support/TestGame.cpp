@@ -96,26 +96,11 @@ void InstallLocalBackends(const std::string& dataDir) {
 }
 
 void UninstallBackends() {
+    // The ad networks go before the screen their test ads are drawn on.
     Platform::DirectAds::Install(nullptr);
     Platform::MediationAds::Install(nullptr);
     Platform::LocalAdScreen::Reset();
-    Platform::Notifications::Install(nullptr);
-    Platform::StoreReview::Install(nullptr);
-    Platform::Consent::Install(nullptr);
-    Platform::Reachability::Install(nullptr);
-    Platform::Capture::Install(nullptr);
-    Platform::Fonts::Install(nullptr);
-    Platform::ImagePicker::Install(nullptr);
-    Platform::ImageLoader::Install(nullptr);
-    Platform::Gallery::Install(nullptr);
-    Platform::Share::Install(nullptr);
-    Platform::UrlOpener::Install(nullptr);
-    Platform::Microphone::Install(nullptr);
-    Platform::Audio::Install(nullptr);
-    Platform::Vibration::Install(nullptr);
-    Platform::Attribution::Install(nullptr);
-    Platform::RemoteConfig::Install(nullptr);
-    Platform::Analytics::Install(nullptr);
+    Platform::Services::UninstallAll();
 }
 
 Platform::LocalAnalytics& TestGame::Analytics() {
