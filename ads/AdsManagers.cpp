@@ -7,46 +7,30 @@
 #include "ads/MAX_Manager.h"
 #include "analytics/AppSettings.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/RectNode.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/screen/Canvas.h"
 #include "platform/engine/screen/Image.h"
 #include "platform/engine/screen/Text.h"
+#include "platform/engine/ui/UiRects.h"
 
 namespace Game {
 
 namespace {
 
-constexpr int kUILayer = 5;
 constexpr const char* kSection = "ads";
-
-Platform::SceneObject& Rect(const std::string& name, Platform::Node* parent,
-                            Platform::Vector2 anchorMin, Platform::Vector2 anchorMax,
-                            Platform::Vector2 at, Platform::Vector2 size) {
-    Platform::SceneObject& object = Platform::SceneObject::CreateUI(name, parent);
-    object.SetLayer(kUILayer);
-    Platform::RectNode& rect = *object.GetRectNode();
-    rect.SetAnchors(anchorMin, anchorMax);
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetAnchoredPosition(at);
-    rect.SetSizeDelta(size);
-    return object;
-}
 
 // The cover: a soft full-screen veil with a rounded bar that fills while the ad comes.
 AdsCanvas& BuildCover(Platform::SceneObject& owner) {
-    Platform::SceneObject& root = Platform::SceneObject::CreateUI("AdsCanvas", &owner.GetNode());
-    root.SetLayer(kUILayer);
-    auto& canvas = root.AddComponent<Platform::Canvas>();
-    canvas.SetSortingOrder(AdsManagers::kCoverSortingOrder);
-    auto& scaler = root.AddComponent<Platform::CanvasScaler>();
-    scaler.SetReferenceResolution({1080, 1920});
-    scaler.SetMatchWidthOrHeight(0.5f);
-    Platform::SceneObject& veil = Rect("Veil", &root.GetNode(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    using Platform::UiRects::Centered;
+    using Platform::UiRects::Fill;
+    Platform::SceneObject& root = Platform::UiRects::ReferenceCanvas(
+        "AdsCanvas", AdsManagers::kCoverSortingOrder, &owner.GetNode());
+    auto& canvas = *root.GetComponent<Platform::Canvas>();
+    Platform::SceneObject& veil = Fill("Veil", &root.GetNode());
     auto& backdrop = veil.AddComponent<Platform::Image>();
     backdrop.SetColor({0.99f, 0.93f, 0.96f, 1});
     Platform::SceneObject& label =
-        Rect("Text", &root.GetNode(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {900, 120});
+        Centered("Text", &root.GetNode(), {0.5f, 0.5f}, {0, 90}, {900, 120});
     auto& text = label.AddComponent<Platform::Text>();
     text.SetFont("fonts/Quicksand-Bold.ttf");
     text.SetFontSize(64);
@@ -55,13 +39,12 @@ AdsCanvas& BuildCover(Platform::SceneObject& owner) {
     text.SetString("Welcome back!");
     text.SetRaycastTarget(false);
     Platform::SceneObject& track =
-        Rect("Track", &root.GetNode(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -60}, {760, 56});
+        Centered("Track", &root.GetNode(), {0.5f, 0.5f}, {0, -60}, {760, 56});
     auto& trackImage = track.AddComponent<Platform::Image>();
     trackImage.SetSprite("art/ui/button.png");
     trackImage.SetType(Platform::EImageType::Sliced);
     trackImage.SetColor({1, 1, 1, 1});
-    Platform::SceneObject& fill =
-        Rect("Fill", &track.GetNode(), {0, 0}, {1, 1}, {0, 0}, {-16, -16});
+    Platform::SceneObject& fill = Fill("Fill", &track.GetNode(), {8, 8});
     auto& fillImage = fill.AddComponent<Platform::Image>();
     fillImage.SetSprite("art/ui/button.png");
     fillImage.SetType(Platform::EImageType::Filled);

@@ -11,6 +11,7 @@
 #include "platform/engine/screen/Mask.h"
 #include "platform/engine/tween/DOTween.h"
 #include "platform/engine/tween/TweenShortcuts.h"
+#include "platform/engine/ui/UiRects.h"
 
 namespace PFramework {
 
@@ -102,32 +103,24 @@ void SceneTransition::OnDestroy() {
 namespace {
 
 constexpr int kCoverSortingOrder = 1000;
-constexpr int kUILayer = 5;
 constexpr Platform::Color kCoverColor{1.0f, 0.84f, 0.89f, 1};
 
 Platform::SceneObject& BuildDefaultCover(Platform::Node* parent) {
     using Platform::SceneObject;
-    SceneObject& root = SceneObject::CreateUI(SceneTransition::FullTypeName, parent);
-    root.SetLayer(kUILayer);
-    auto& canvas = root.AddComponent<Platform::Canvas>();
-    canvas.SetSortingOrder(kCoverSortingOrder);
-    auto& scaler = root.AddComponent<Platform::CanvasScaler>();
-    scaler.SetReferenceResolution({1080, 1920});
-    scaler.SetMatchWidthOrHeight(0.5f);
+    using Platform::UiRects::Centered;
+    SceneObject& root = Platform::UiRects::ReferenceCanvas(SceneTransition::FullTypeName,
+                                                           kCoverSortingOrder, parent);
+    auto& canvas = *root.GetComponent<Platform::Canvas>();
     canvas.SetEnabled(false);
 
     // The band grows from the middle of the screen; the logo inside is revealed with it.
-    SceneObject& band = SceneObject::CreateUI("Mask", &root.GetNode());
-    band.SetLayer(kUILayer);
+    SceneObject& band =
+        Centered("Mask", &root.GetNode(), {0.5f, 0.5f}, {0, 0}, {SceneTransition::kCoverSize, 0});
     Platform::RectNode& bandRect = *band.GetRectNode();
-    bandRect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    bandRect.SetSizeDelta({SceneTransition::kCoverSize, 0});
     band.AddComponent<Platform::Image>().SetColor(kCoverColor);
     band.AddComponent<Platform::Mask>();
 
-    SceneObject& logo = SceneObject::CreateUI("Logo", &band.GetNode());
-    logo.SetLayer(kUILayer);
-    logo.GetRectNode()->SetSizeDelta({640, 640});
+    SceneObject& logo = Centered("Logo", &band.GetNode(), {0.5f, 0.5f}, {0, 0}, {640, 640});
     auto& image = logo.AddComponent<Platform::Image>();
     image.SetSprite("art/ui/logo.png");
     image.SetPreserveAspect(true);

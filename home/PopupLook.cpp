@@ -3,8 +3,8 @@
 
 #include "framework/PopupBehaviour.h"
 #include "framework/PopupTransition.h"
-#include "platform/engine/RectNode.h"
 #include "platform/engine/screen/Image.h"
+#include "platform/engine/ui/UiRects.h"
 
 namespace Game::PopupLook {
 
@@ -13,16 +13,9 @@ using Platform::Vector2;
 
 namespace {
 constexpr const char* kFont = "fonts/Quicksand-Bold.ttf";
-constexpr int kUILayer = 5;
 
 SceneObject& Rect(Platform::Node* parent, const std::string& name, Vector2 at, Vector2 size) {
-    SceneObject& object = SceneObject::CreateUI(name, parent);
-    object.SetLayer(kUILayer);
-    Platform::RectNode& rect = *object.GetRectNode();
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    return object;
+    return Platform::UiRects::Centered(name, parent, {0.5f, 0.5f}, at, size);
 }
 }  // namespace
 

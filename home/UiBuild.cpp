@@ -1,46 +1,27 @@
 // The screen builders.
 #include "home/UiBuild.h"
 
-#include "platform/engine/RectNode.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/screen/Canvas.h"
 #include "platform/engine/screen/Image.h"
 #include "platform/engine/screen/Text.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/UiRects.h"
 
 namespace Game::Ui {
 
 using Platform::SceneObject;
 
 SceneObject& Canvas(const std::string& name, int sortingOrder) {
-    SceneObject& canvas = SceneObject::CreateUI(name);
-    canvas.SetLayer(kUILayer);
-    canvas.AddComponent<Platform::Canvas>().SetSortingOrder(sortingOrder);
-    auto& scaler = canvas.AddComponent<Platform::CanvasScaler>();
-    scaler.SetReferenceResolution({1080, 1920});
-    scaler.SetMatchWidthOrHeight(0.5f);
-    return canvas;
+    return Platform::UiRects::ReferenceCanvas(name, sortingOrder);
 }
 
 SceneObject& Rect(const std::string& name, Platform::Node* parent, Platform::Vector2 anchor,
                   Platform::Vector2 offset, Platform::Vector2 size) {
-    SceneObject& object = SceneObject::CreateUI(name, parent);
-    object.SetLayer(kUILayer);
-    Platform::RectNode& rect = *object.GetRectNode();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetAnchoredPosition(offset);
-    rect.SetSizeDelta(size);
-    return object;
+    return Platform::UiRects::Centered(name, parent, anchor, offset, size);
 }
 
 SceneObject& Fill(const std::string& name, Platform::Node* parent) {
-    SceneObject& object = SceneObject::CreateUI(name, parent);
-    object.SetLayer(kUILayer);
-    Platform::RectNode& rect = *object.GetRectNode();
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    return object;
+    return Platform::UiRects::Fill(name, parent);
 }
 
 Platform::Image& Picture(SceneObject& object, const std::string& sprite, bool raycast) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Math.h"
+#include "platform/engine/ui/UiRects.h"
 
 namespace Platform {
 class SceneObject;
@@ -16,7 +17,7 @@ class Text;
 
 namespace Game::Ui {
 
-inline constexpr int kUILayer = 5;
+inline constexpr int kUILayer = Platform::UiRects::kLayer;
 inline constexpr const char* kFont = "fonts/Quicksand-Bold.ttf";
 
 // A screen canvas with its scaler (1080×1920, matching width and height halfway).

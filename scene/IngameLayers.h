@@ -2,10 +2,12 @@
 // router and the interface test look at, and how the world's pictures and the canvases stack.
 #pragma once
 
+#include "platform/engine/ui/UiRects.h"
+
 namespace Game {
 
 // Object layers.
-inline constexpr int kUILayer = 5;    // every interface element
+inline constexpr int kUILayer = Platform::UiRects::kLayer;  // every interface element
 inline constexpr int kItemLayer = 8;  // placed items and the photo: what the touch router casts
 // Passing effects (fireworks, smoke, placement sparkles): drawn on screen, left out of the
 // finished cake's picture.

@@ -1,33 +1,26 @@
 // The panels' small builders.
 #include "tools/ToolsLayout.h"
 
-#include "platform/engine/RectNode.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/screen/Image.h"
+#include "platform/engine/ui/UiRects.h"
 
 namespace Game {
 
 using Platform::Color;
 using Platform::Image;
 using Platform::Node;
-using Platform::RectNode;
 using Platform::SceneObject;
 using Platform::Vector2;
 
 SceneObject& MakeRect(const std::string& name, Node* parent, Vector2 anchorMin, Vector2 anchorMax,
                       Vector2 pivot, Vector2 anchoredPosition, Vector2 sizeDelta) {
-    SceneObject& object = SceneObject::CreateUI(name, parent);
-    RectNode* r = object.GetRectNode();
-    r->SetAnchors(anchorMin, anchorMax);
-    r->SetPivot(pivot);
-    r->SetSizeDelta(sizeDelta);
-    r->SetAnchoredPosition(anchoredPosition);
-    return object;
+    return Platform::UiRects::Make(name, parent, anchorMin, anchorMax, pivot, anchoredPosition,
+                                   sizeDelta, Platform::UiRects::kDefaultLayer);
 }
 
 SceneObject& MakeFill(const std::string& name, Node* parent, Vector2 inset) {
-    return MakeRect(name, parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
-                    {-2 * inset.x, -2 * inset.y});
+    return Platform::UiRects::Fill(name, parent, inset, Platform::UiRects::kDefaultLayer);
 }
 
 Image& AddImage(SceneObject& object, const std::string& sprite, Color color, bool sliced,

@@ -20,12 +20,13 @@ inline constexpr float kPanelMargin = 18;
 inline constexpr float kListPadding = 26;
 inline constexpr Platform::Color kPanelColor{1.0f, 0.99f, 0.96f, 0.97f};
 
-// An interface object under `parent` with that rectangle.
+// An interface object under `parent` with that rectangle, on the layer new objects start on
+// (whoever builds the canvas sets the layer of all on it).
 Platform::SceneObject& MakeRect(const std::string& name, Platform::Node* parent,
                                 Platform::Vector2 anchorMin, Platform::Vector2 anchorMax,
                                 Platform::Vector2 pivot, Platform::Vector2 anchoredPosition,
                                 Platform::Vector2 sizeDelta);
-// A rectangle that fills its parent, inset by `inset` on every side.
+// A rectangle that fills its parent, inset by `inset` on every side (the same layer).
 Platform::SceneObject& MakeFill(const std::string& name, Platform::Node* parent,
                                 Platform::Vector2 inset = {0, 0});
 // A picture on `object` (none when `sprite` is empty), tinted `color`.

@@ -10,6 +10,7 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/screen/Mask.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/UiRects.h"
 #include "platform/local/LocalOverlay.h"
 
 namespace Platform {
@@ -31,11 +32,6 @@ const Color kCancelColor{1.00f, 0.80f, 0.86f, 1};
 Ref<ImagePickerOverlay>& OpenOverlay() {
     static Ref<ImagePickerOverlay> open;
     return open;
-}
-
-SceneObject& Fill(const std::string& name, Node* parent, Vector2 inset = {0, 0}) {
-    return LocalOverlay::Rect(parent, name, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0},
-                              {-2 * inset.x, -2 * inset.y});
 }
 
 // A picture not decoded yet draws nothing (an image without one would be a plain rectangle).
@@ -89,33 +85,30 @@ ImagePickerOverlay* ImagePickerOverlay::Current() {
 void ImagePickerOverlay::Build(const std::string& folder, const ImagePickerLook& look) {
     Node* root = &GetNode();
     // The dim layer takes every touch, so nothing under the picker reacts while it is up.
-    Paint(Fill("Dim", root, {-200, -200}), kDim, "");
-    SceneObject& card = LocalOverlay::Rect(root, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                           {0, 0}, kCardSize);
+    Paint(UiRects::Fill("Dim", root, {-200, -200}), kDim, "");
+    SceneObject& card = UiRects::Centered("Card", root, {0.5f, 0.5f}, {0, 0}, kCardSize);
     Paint(card, kCard, look.card);
     Node* c = &card.GetNode();
-    LocalOverlay::Write(
-        LocalOverlay::Rect(c, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -50}, {-80, 90}),
-        "Choose a photo", 64, kInk, look.font);
-    LocalOverlay::Write(
-        LocalOverlay::Rect(c, "Folder", {0, 1}, {1, 1}, {0.5f, 1}, {0, -150}, {-80, 60}), folder,
-        30, kQuiet, look.font);
+    LocalOverlay::Write(UiRects::Make("Title", c, {0, 1}, {1, 1}, {0.5f, 1}, {0, -50}, {-80, 90}),
+                        "Choose a photo", 64, kInk, look.font);
+    LocalOverlay::Write(UiRects::Make("Folder", c, {0, 1}, {1, 1}, {0.5f, 1}, {0, -150}, {-80, 60}),
+                        folder, 30, kQuiet, look.font);
 
-    SceneObject& list = LocalOverlay::Rect(c, "List", {0, 0}, {1, 1}, {0.5f, 0.5f},
-                                           {0, (kListBottom - kListTop) * 0.5f},
-                                           {-2 * kListSide, -(kListTop + kListBottom)});
+    SceneObject& list =
+        UiRects::Make("List", c, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, (kListBottom - kListTop) * 0.5f},
+                      {-2 * kListSide, -(kListTop + kListBottom)});
     Paint(list, {1, 1, 1, 0}, "");
     list.AddComponent<Mask>().SetShowMaskGraphic(false);
     _list = &list.AddComponent<ScrollList>();
     if (_pictures.empty())
-        LocalOverlay::Write(Fill("Empty", &list.GetNode()),
+        LocalOverlay::Write(UiRects::Fill("Empty", &list.GetNode()),
                             "No pictures here yet.\nPut PNG or JPEG pictures\nin the folder above.",
                             44, kQuiet, look.font);
 
     SceneObject& cancel =
-        LocalOverlay::Rect(c, "Cancel", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 50}, {420, 130});
+        UiRects::Make("Cancel", c, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 50}, {420, 130});
     Paint(cancel, kCancelColor, look.button);
-    LocalOverlay::Write(Fill("Label", &cancel.GetNode()), "Cancel", 52, kInk, look.font);
+    LocalOverlay::Write(UiRects::Fill("Label", &cancel.GetNode()), "Cancel", 52, kInk, look.font);
     auto& button = cancel.AddComponent<Button>();
     button.onClick.Connect([this] { Cancel(); });
     _cancel = &cancel;
@@ -160,17 +153,17 @@ int ImagePickerOverlay::NumberOfRows(ScrollList&) {
 
 SceneObject& ImagePickerOverlay::BuildRow(Node* parent) {
     SceneObject& row =
-        LocalOverlay::Rect(parent, "Row", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kRowHeight});
+        UiRects::Make("Row", parent, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kRowHeight});
     row.AddComponent<ScrollListRow>().reuseId = "PickerRow";
     for (int j = 0; j < kColumns; ++j) {
         float x0 = static_cast<float>(j) / kColumns, x1 = static_cast<float>(j + 1) / kColumns;
         SceneObject& cellObject =
-            LocalOverlay::Rect(&row.GetNode(), "Cell" + std::to_string(j), {x0, 0}, {x1, 1},
-                               {0.5f, 0.5f}, {0, 0}, {-kCellGap, -kCellGap});
+            UiRects::Make("Cell" + std::to_string(j), &row.GetNode(), {x0, 0}, {x1, 1},
+                          {0.5f, 0.5f}, {0, 0}, {-kCellGap, -kCellGap});
         auto& cell = cellObject.AddComponent<Cell>();
-        SceneObject& content = Fill("Content", &cellObject.GetNode());
+        SceneObject& content = UiRects::Fill("Content", &cellObject.GetNode());
         Paint(content, kCellBack, _look.button);
-        SceneObject& picture = Fill("Picture", &content.GetNode(), {10, 10});
+        SceneObject& picture = UiRects::Fill("Picture", &content.GetNode(), {10, 10});
         Image& image = Paint(picture, {1, 1, 1, 1}, "", false);
         image.SetPreserveAspect(true);
         image.SetEnabled(false);

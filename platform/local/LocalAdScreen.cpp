@@ -12,6 +12,7 @@
 #include "platform/engine/screen/Screen.h"
 #include "platform/engine/screen/Text.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/UiRects.h"
 #include "platform/local/LocalOverlay.h"
 
 namespace Platform {
@@ -52,19 +53,15 @@ SceneObject* Root() {
     return canvas.Get();
 }
 
+// The test ads' views stay on the layer new objects start on.
 SceneObject& AdRect(const std::string& name, Node* parent, Vector2 anchorMin, Vector2 anchorMax,
                     Vector2 pivot, Vector2 at, Vector2 size) {
-    SceneObject& object = SceneObject::CreateUI(name, parent);
-    RectNode& rect = *object.GetRectNode();
-    rect.SetAnchors(anchorMin, anchorMax);
-    rect.SetPivot(pivot);
-    rect.SetAnchoredPosition(at);
-    rect.SetSizeDelta(size);
-    return object;
+    return UiRects::Make(name, parent, anchorMin, anchorMax, pivot, at, size,
+                         UiRects::kDefaultLayer);
 }
 
 SceneObject& Centered(const std::string& name, Node* parent, Vector2 at, Vector2 size) {
-    return AdRect(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+    return UiRects::Centered(name, parent, {0.5f, 0.5f}, at, size, UiRects::kDefaultLayer);
 }
 
 Image& Fill(SceneObject& object, Color color, bool rounded, bool raycast) {

@@ -2,12 +2,11 @@
 #include "platform/local/LocalOverlay.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/RectNode.h"
 #include "platform/engine/SceneObject.h"
-#include "platform/engine/screen/Canvas.h"
 #include "platform/engine/screen/Image.h"
 #include "platform/engine/screen/Text.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/UiRects.h"
 
 namespace Platform {
 
@@ -28,12 +27,7 @@ void LocalOverlay::SetFont(std::string assetPath) {
 
 SceneObject& LocalOverlay::ScreenCanvas(const std::string& name, int sortingOrder,
                                         bool keepAcrossScenes) {
-    SceneObject& canvas = SceneObject::CreateUI(name);
-    canvas.SetLayer(kLayer);
-    canvas.AddComponent<Platform::Canvas>().SetSortingOrder(sortingOrder);
-    auto& scaler = canvas.AddComponent<CanvasScaler>();
-    scaler.SetReferenceResolution({1080, 1920});
-    scaler.SetMatchWidthOrHeight(0.5f);
+    SceneObject& canvas = UiRects::ReferenceCanvas(name, sortingOrder, nullptr, kLayer);
     if (keepAcrossScenes) Engine::Current().GetWorld().DontDestroyOnLoad(canvas);
     return canvas;
 }
@@ -42,25 +36,12 @@ SceneObject& LocalOverlay::Canvas(const std::string& name, bool blocking) {
     // A system sheet outlives the screen it opened over.
     SceneObject& canvas = ScreenCanvas(name, kSortingOrder, true);
     if (blocking) {
-        SceneObject& dim =
-            Rect(&canvas.GetNode(), "Dim", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        SceneObject& dim = UiRects::Fill("Dim", &canvas.GetNode(), {0, 0}, kLayer);
         auto& image = dim.AddComponent<Image>();
         image.SetColor(kDim);
         image.SetRaycastTarget(true);
     }
     return canvas;
-}
-
-SceneObject& LocalOverlay::Rect(Node* parent, const std::string& name, Vector2 anchorMin,
-                                Vector2 anchorMax, Vector2 pivot, Vector2 at, Vector2 size) {
-    SceneObject& object = SceneObject::CreateUI(name, parent);
-    object.SetLayer(kLayer);
-    RectNode& rect = *object.GetRectNode();
-    rect.SetAnchors(anchorMin, anchorMax);
-    rect.SetPivot(pivot);
-    rect.SetAnchoredPosition(at);
-    rect.SetSizeDelta(size);
-    return object;
 }
 
 Text& LocalOverlay::Write(SceneObject& object, const std::string& text, float fontSize, Color color,
@@ -77,7 +58,7 @@ Text& LocalOverlay::Write(SceneObject& object, const std::string& text, float fo
 
 SceneObject& LocalOverlay::Box(Node& parent, const std::string& name, Vector2 at, Vector2 size,
                                Color fill, Vector2 anchor) {
-    SceneObject& box = Rect(&parent, name, anchor, anchor, {0.5f, 0.5f}, at, size);
+    SceneObject& box = UiRects::Centered(name, &parent, anchor, at, size, kLayer);
     auto& image = box.AddComponent<Image>();
     image.SetColor(fill);
     image.SetRaycastTarget(true);
@@ -93,7 +74,7 @@ Node& LocalOverlay::Card(Node& parent, const std::string& name, Vector2 at, Vect
 
 Text& LocalOverlay::Label(Node& parent, const std::string& name, const std::string& text,
                           float fontSize, Color color, Vector2 at, Vector2 size) {
-    SceneObject& object = Rect(&parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, at, size);
+    SceneObject& object = UiRects::Centered(name, &parent, {0.5f, 0.5f}, at, size, kLayer);
     return Write(object, text, fontSize, color);
 }
 

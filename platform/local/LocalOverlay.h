@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/Math.h"
+#include "platform/engine/ui/UiRects.h"
 
 namespace Platform {
 
@@ -20,7 +21,8 @@ class Button;
 class LocalOverlay {
 public:
     static constexpr int kSortingOrder = 5000;
-    static constexpr int kLayer = 5;
+    // The interface layer (UiRects builds the overlays' rectangles on it).
+    static constexpr int kLayer = UiRects::kLayer;
 
     // The font every overlay's text uses (an asset path); without one text is not drawn.
     static void SetFont(std::string assetPath);
@@ -33,10 +35,6 @@ public:
     // kept across scene loads or gone with the scene it opened over.
     static SceneObject& ScreenCanvas(const std::string& name, int sortingOrder,
                                      bool keepAcrossScenes);
-    // An empty interface object under `parent` (the scene root when null), placed by its anchors,
-    // pivot, position and size.
-    static SceneObject& Rect(Node* parent, const std::string& name, Vector2 anchorMin,
-                             Vector2 anchorMax, Vector2 pivot, Vector2 at, Vector2 size);
     // Centred single-colour text on `object`, in `font` (the overlays' own by default; none, no
     // text drawn); it takes no touches.
     static Text& Write(SceneObject& object, const std::string& text, float fontSize, Color color,

@@ -1,0 +1,44 @@
+// Making interface objects: a rectangle placed in its parent by anchors, pivot, position and size,
+// and the screen canvas every screen is laid out on, scaled from the 1080x1920 reference layout.
+// Positions and sizes are in canvas units.
+#pragma once
+
+#include <string>
+
+#include "platform/Math.h"
+
+namespace Platform {
+
+class Node;
+class SceneObject;
+
+namespace UiRects {
+
+// The layer interface objects are on (the one that tells a touch on the interface from one on
+// the world), and the layer a new object starts on, for builders whose caller sets it later.
+inline constexpr int kLayer = 5;
+inline constexpr int kDefaultLayer = 0;
+// The layout every screen is designed in, and how its scaler weighs the screen's width against
+// its height (halfway).
+inline constexpr Vector2 kReferenceResolution{1080, 1920};
+inline constexpr float kMatchWidthOrHeight = 0.5f;
+
+// An interface object named `name` under `parent` (a root when null), on `layer`, its rectangle
+// set from its anchors (fractions of the parent), pivot (a fraction of itself), anchored position
+// and size delta.
+SceneObject& Make(const std::string& name, Node* parent, Vector2 anchorMin, Vector2 anchorMax,
+                  Vector2 pivot, Vector2 anchoredPosition, Vector2 sizeDelta, int layer = kLayer);
+// One of `size`, centred on the point `anchor` of its parent and moved by `offset` from it.
+SceneObject& Centered(const std::string& name, Node* parent, Vector2 anchor, Vector2 offset,
+                      Vector2 size, int layer = kLayer);
+// One filling its parent, inset by `inset` on every side.
+SceneObject& Fill(const std::string& name, Node* parent, Vector2 inset = {0, 0},
+                  int layer = kLayer);
+// A screen canvas drawn at `sortingOrder`, with a scaler fitting the reference layout to the
+// screen; under `parent` when one is given (a canvas kept with the object that owns it).
+SceneObject& ReferenceCanvas(const std::string& name, int sortingOrder, Node* parent = nullptr,
+                             int layer = kLayer);
+
+}  // namespace UiRects
+
+}  // namespace Platform
