@@ -18,6 +18,7 @@
 #include "platform/engine/screen/CanvasGroup.h"
 #include "platform/engine/screen/Image.h"
 #include "platform/engine/screen/Text.h"
+#include "platform/engine/ui/UiRects.h"
 
 namespace Game {
 
@@ -89,12 +90,9 @@ void BuildLoading(ELoaderKind kind) {
         loader.canvasGroup = &group;
     } else {
         // Grows by width from the bar's left edge.
-        SceneObject& fill = SceneObject::CreateUI("Fill", &bar.GetNode());
-        fill.SetLayer(Ui::kUILayer);
+        SceneObject& fill = Platform::UiRects::Make("Fill", &bar.GetNode(), {0, 0.5f}, {0, 0.5f},
+                                                    {0, 0.5f}, {0, 0}, kBarSize);
         Platform::RectNode& rect = *fill.GetRectNode();
-        rect.SetAnchors({0, 0.5f}, {0, 0.5f});
-        rect.SetPivot({0, 0.5f});
-        rect.SetSizeDelta(kBarSize);
         Ui::Picture(fill, "art/ui/loading_bar_fill.png").SetType(Platform::EImageType::Sliced);
         auto& loader = canvas.AddComponent<Game::Loading>();
         loader.barRect = &rect;

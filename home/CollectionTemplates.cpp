@@ -107,9 +107,8 @@ void BuildNativeSlot(SceneObject& card, Platform::Image& badge) {
 }
 
 SceneObject& BuildRow(Node* parent) {
-    SceneObject& row = SceneObject::CreateUI(kCollectionRowTemplate, parent);
-    row.SetLayer(Ui::kUILayer);
-    row.GetRectNode()->SetSizeDelta({kListSize.x, PopupCollection::kRowHeight});
+    SceneObject& row =
+        UiRect(kCollectionRowTemplate, parent, {0, 0}, {kListSize.x, PopupCollection::kRowHeight});
     auto& view = row.AddComponent<CollectionCellView>();
     SceneObject& others = Ui::Fill("OtherContainer", &row.GetNode());
     view.otherContainer = &others.GetNode();

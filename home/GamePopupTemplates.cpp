@@ -12,6 +12,7 @@
 #include "platform/engine/Templates.h"
 #include "platform/engine/screen/Image.h"
 #include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/UiRects.h"
 #include "tools/color/ColorRowBuilder.h"
 #include "tools/color/IGColorItemUI.h"
 #include "tools/text/TextPanelBuilder.h"
@@ -50,10 +51,8 @@ ButtonToggleSettings& SettingRow(Node& panel, const char* name, const char* icon
     Look::Picture(panel, std::string(name) + "Icon", icon, {-320, y}, {110, 110});
     Look::Label(panel, std::string(name) + "Label", name, 64, Look::kInk, {-60, y}, {340, 110},
                 Platform::ETextAnchor::MiddleLeft);
-    SceneObject& toggle = SceneObject::CreateUI(std::string(name) + "Toggle", &panel);
-    toggle.SetLayer(5);
-    toggle.GetRectNode()->SetSizeDelta({240, 140});
-    toggle.GetRectNode()->SetAnchoredPosition({270, y});
+    SceneObject& toggle = Platform::UiRects::Centered(std::string(name) + "Toggle", &panel,
+                                                      {0.5f, 0.5f}, {270, y}, {240, 140});
     auto& hit = toggle.AddComponent<Platform::Image>();
     hit.SetColor({1, 1, 1, 0});  // the whole row end takes the tap
     toggle.AddComponent<Platform::Button>();
@@ -121,9 +120,8 @@ SceneObject& BuildPopupInput(Node* parent) {
     auto& field = card.AddComponent<Platform::InputField>();
     field.SetCharacterLimit(kGreetingCharacterLimit);
     popup.inputField = &field;
-    SceneObject& swatches = SceneObject::CreateUI("Colors", &node);
-    swatches.GetRectNode()->SetSizeDelta({0, 0});
-    swatches.GetRectNode()->SetAnchoredPosition({0, 70});
+    SceneObject& swatches = Platform::UiRects::Centered("Colors", &node, {0.5f, 0.5f}, {0, 70},
+                                                        {0, 0}, Platform::UiRects::kDefaultLayer);
     for (IGColorItemUI* swatch : BuildColorSwatches(&swatches.GetNode(), count))
         popup.igColorItemUIs.emplace_back(swatch);
     Look::PillButton(node, "Discard", "Discard", Look::kLavender, Look::kInk, {-220, -400}, 380)

@@ -9,7 +9,6 @@
 #include "analytics/AppSettings.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
-#include "platform/engine/RectNode.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/particles/ParticlePresets.h"
 #include "platform/engine/physics/BoxCollider2D.h"
@@ -18,6 +17,7 @@
 #include "platform/engine/screen/Image.h"
 #include "platform/engine/screen/SceneCapture.h"
 #include "platform/engine/screen/SpriteRenderer.h"
+#include "platform/engine/ui/UiRects.h"
 #include "scene/AgeManager.h"
 #include "scene/CameraManager.h"
 #include "scene/CanvasSplash.h"
@@ -156,10 +156,8 @@ void BuildSplash(GameManager& gm) {
     SceneObject& canvasObject = SceneObject::CreateUI("CanvasSplash");
     auto& canvas = canvasObject.AddComponent<Platform::Canvas>();
     canvas.SetSortingOrder(kCanvasSplashOrder);
-    SceneObject& flash = SceneObject::CreateUI("Flash", &canvasObject.GetNode());
-    Platform::RectNode* rect = flash.GetRectNode();
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
+    SceneObject& flash = Platform::UiRects::Fill("Flash", &canvasObject.GetNode(), {0, 0},
+                                                 Platform::UiRects::kDefaultLayer);
     auto& image = flash.AddComponent<Platform::Image>();
     image.SetColor({1, 1, 1, 0});
     // The flash never takes touches away from what is under it.

@@ -2,6 +2,7 @@
 #include "devtools/scenes/DevSceneParts.h"
 
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/UiRects.h"
 
 namespace CakeDay {
 
@@ -18,20 +19,13 @@ Camera& AddMainCamera(float orthographicSize, Color background) {
 }
 
 RectNode& AddScaledCanvas() {
-    SceneObject& o = SceneObject::CreateUI("Canvas");
-    o.AddComponent<Canvas>();
-    o.AddComponent<CanvasScaler>().SetMatchWidthOrHeight(0.5f);
-    return *o.GetRectNode();
+    return *UiRects::ReferenceCanvas("Canvas", 0, nullptr, UiRects::kDefaultLayer).GetRectNode();
 }
 
 RectNode& AddRect(const std::string& name, Node& parent, Vector2 anchor, Vector2 position,
                   Vector2 size) {
-    SceneObject& o = SceneObject::CreateUI(name, &parent);
-    RectNode& r = *o.GetRectNode();
-    r.SetAnchors(anchor, anchor);
-    r.SetAnchoredPosition(position);
-    r.SetSizeDelta(size);
-    return r;
+    return *UiRects::Centered(name, &parent, anchor, position, size, UiRects::kDefaultLayer)
+                .GetRectNode();
 }
 
 }  // namespace CakeDay

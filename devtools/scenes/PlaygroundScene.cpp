@@ -12,6 +12,7 @@
 #include "platform/engine/ui/PanRotateScaleGesture.h"
 #include "platform/engine/ui/ScrollList.h"
 #include "platform/engine/ui/Slider.h"
+#include "platform/engine/ui/UiRects.h"
 
 namespace CakeDay {
 
@@ -36,9 +37,7 @@ Image& AddImage(RectNode& r, const std::string& sprite, Color color = Color::Whi
 
 // A label filling its parent.
 Text& AddLabel(Node& parent, const std::string& s, float size, Color color = kInk) {
-    SceneObject& o = SceneObject::CreateUI("Label", &parent);
-    o.GetRectNode()->SetAnchors({0, 0}, {1, 1});
-    o.GetRectNode()->SetSizeDelta({0, 0});
+    SceneObject& o = UiRects::Fill("Label", &parent, {0, 0}, UiRects::kDefaultLayer);
     auto& t = o.AddComponent<Text>();
     t.SetString(s);
     t.SetFontSize(size);
