@@ -1,6 +1,7 @@
 // The screen builders.
 #include "home/UiBuild.h"
 
+#include "framework/SceneObjectExtensions.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/screen/Image.h"
 #include "platform/engine/screen/Text.h"
@@ -70,8 +71,7 @@ SceneObject& Button(const std::string& name, Platform::Node* parent, Platform::V
 }
 
 void SetLayer(Platform::Node& node, int layer) {
-    node.Object().SetLayer(layer);
-    for (Platform::Node* child : node.Children()) SetLayer(*child, layer);
+    PFramework::SceneObjectExtensions::SetLayerRecursively(node.Object(), layer);
 }
 
 }  // namespace Game::Ui

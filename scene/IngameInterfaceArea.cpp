@@ -2,6 +2,7 @@
 // right and home top left, the tools' bar and panels under it, and the popup canvas above. Every
 // interface element sits on the interface layer, which is how the touch router knows it.
 #include "framework/PopupHelper.h"
+#include "framework/SceneObjectExtensions.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/screen/Image.h"
 #include "platform/engine/ui/Button.h"
@@ -22,11 +23,6 @@ using Platform::Vector2;
 
 constexpr Vector2 kCornerButtonSize{150, 150};
 constexpr Vector2 kCornerIconSize{96, 96};
-
-void SetLayerRecursive(Node& node, int layer) {
-    node.Object().SetLayer(layer);
-    for (Node* child : node.Children()) SetLayerRecursive(*child, layer);
-}
 
 SceneObject& BuildCornerButton(Node* canvasRoot, const char* name, const char* icon, Vector2 anchor,
                                Vector2 offset) {
@@ -64,7 +60,7 @@ SceneObject& BuildInterfaceArea(GameManager& gm, const IngameToolsBuilder& build
         [gmPtr] { gmPtr->TakeScreenAndShare(); });
     share.SetActive(false);
     if (buildTools) buildTools(&canvasUI.GetNode());
-    SetLayerRecursive(canvasUI.GetNode(), kUILayer);
+    PFramework::SceneObjectExtensions::SetLayerRecursively(canvasUI, kUILayer);
     SceneObject& canvasPopup = UiRects::ReferenceCanvas("CanvasPopup", kCanvasPopupOrder);
     canvasPopup.AddComponent<PFramework::PopupRootSetter>();
     gm.gDone = &done;
