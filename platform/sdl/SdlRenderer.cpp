@@ -43,19 +43,23 @@ Vector2 SdlRenderer::OutputSize() const {
 }
 
 bool SdlRenderer::PlaceInAtlas(SDL_Surface* rgba, Slot& out) {
-    constexpr int kPage = 2048, kPad = 1;
+    // The first page is small: making a page costs its whole size in memory at once, and the
+    // first frames draw only a few pictures. Pages after it are full size. A picture larger than
+    // half a full page gets a texture of its own.
+    constexpr int kFirstPage = 1024, kPage = 2048, kPad = 1;
     int w = rgba->w + 2 * kPad, h = rgba->h + 2 * kPad;
     if (w > kPage / 2 || h > kPage / 2) return false;
     Page* page = pages.empty() ? nullptr : &pages.back();
-    if (page && page->shelfX + w > kPage) {
+    if (page && page->shelfX + w > page->size) {
         page->shelfX = 0;
         page->shelfY += page->shelfHeight;
         page->shelfHeight = 0;
     }
-    if (!page || page->shelfY + h > kPage) {
+    if (!page || page->shelfY + h > page->size || w > page->size) {
         Page fresh;
+        fresh.size = pages.empty() ? kFirstPage : kPage;
         fresh.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                          SDL_TEXTUREACCESS_STATIC, kPage, kPage);
+                                          SDL_TEXTUREACCESS_STATIC, fresh.size, fresh.size);
         if (!fresh.texture) return false;
         SDL_SetTextureBlendMode(fresh.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(fresh.texture, SDL_ScaleModeLinear);
@@ -74,10 +78,11 @@ bool SdlRenderer::PlaceInAtlas(SDL_Surface* rgba, Slot& out) {
     SDL_Rect area{page->shelfX, page->shelfY, w, h};
     SDL_UpdateTexture(page->texture, &area, padded.data(), w * 4);
     out.texture = page->texture;
-    out.u0 = static_cast<float>(area.x + kPad) / kPage;
-    out.v0 = static_cast<float>(area.y + kPad) / kPage;
-    out.u1 = static_cast<float>(area.x + kPad + rgba->w) / kPage;
-    out.v1 = static_cast<float>(area.y + kPad + rgba->h) / kPage;
+    const float size = static_cast<float>(page->size);
+    out.u0 = static_cast<float>(area.x + kPad) / size;
+    out.v0 = static_cast<float>(area.y + kPad) / size;
+    out.u1 = static_cast<float>(area.x + kPad + rgba->w) / size;
+    out.v1 = static_cast<float>(area.y + kPad + rgba->h) / size;
     page->shelfX += w;
     page->shelfHeight = std::max(page->shelfHeight, h);
     return true;

@@ -52,6 +52,7 @@ private:
     };
     struct Page {
         SDL_Texture* texture = nullptr;
+        int size = 0;  // square, in pixels
         int shelfX = 0, shelfY = 0, shelfHeight = 0;
     };
     Slot TextureFor(const TextureRef& ref);
