@@ -3,6 +3,7 @@
 
 #include <future>
 #include <memory>
+#include <string>
 
 #include "platform/Ads.h"
 #include "platform/Analytics.h"
@@ -41,6 +42,7 @@
 #include "platform/local/LocalStoreReview.h"
 #include "platform/local/LocalUrlOpener.h"
 #include "platform/local/LocalVibration.h"
+#include "platform/sdl/MixerLibrary.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlCapture.h"
 #include "platform/sdl/SdlFonts.h"
@@ -55,8 +57,35 @@ namespace CakeDay {
 
 namespace {
 
-std::future<std::unique_ptr<Platform::SdlAudio>>& OpeningAudio() {
-    static std::future<std::unique_ptr<Platform::SdlAudio>> opening;
+// The audio device opening on a worker thread. The worker is made early in a window's start,
+// before the GL driver's warm-up begins: a thread cannot start while another thread is loading
+// libraries (its thread-local storage waits for the loader), so made later it would hold up the
+// main thread. It loads the mixer library at once and opens the device once SDL video is up.
+struct AudioOpening {
+    std::promise<bool> go;  // true: open the device; false: the start ended without video
+    bool told = false;
+    std::future<std::unique_ptr<Platform::SdlAudio>> result;
+
+    void Tell(bool open) {
+        if (told) return;
+        told = true;
+        go.set_value(open);
+    }
+    // Takes what the worker opened (null when it was never made, or opened nothing) and makes
+    // the opening ready for another start.
+    std::unique_ptr<Platform::SdlAudio> Take() {
+        Tell(true);
+        std::unique_ptr<Platform::SdlAudio> audio = result.valid() ? result.get() : nullptr;
+        go = std::promise<bool>();
+        told = false;
+        return audio;
+    }
+    // A start that ends before video is up (no window) must not leave the worker waiting.
+    ~AudioOpening() { Tell(false); }
+};
+
+AudioOpening& OpeningAudio() {
+    static AudioOpening opening;
     return opening;
 }
 
@@ -101,9 +130,18 @@ void InstallBackendsOfBothRuns(const Options& options) {
 
 }  // namespace
 
+void PrepareAudio() {
+    AudioOpening& opening = OpeningAudio();
+    if (opening.result.valid()) return;
+    opening.result = std::async(std::launch::async, [go = opening.go.get_future()]() mutable {
+        std::string why;
+        Platform::Sdl::MixerLibrary::Load(why);  // kept; Open reports a failure
+        return go.get() ? Platform::SdlAudio::Open() : nullptr;
+    });
+}
+
 void BeginOpeningAudio() {
-    if (!OpeningAudio().valid())
-        OpeningAudio() = std::async(std::launch::async, [] { return Platform::SdlAudio::Open(); });
+    OpeningAudio().Tell(true);
 }
 
 void InstallWindowBackends(const Options& options) {
@@ -121,8 +159,9 @@ void InstallWindowBackends(const Options& options) {
         std::make_unique<Platform::FolderGallery>(Platform::FolderGallery::UserPicturesFolder()));
     Platform::ImagePicker::Install(std::make_unique<Platform::FolderImagePicker>(
         Platform::FolderGallery::UserPicturesFolder(), PickerLook()));
+    const bool prepared = OpeningAudio().result.valid();
     std::unique_ptr<Platform::SdlAudio> mixer =
-        OpeningAudio().valid() ? OpeningAudio().get() : Platform::SdlAudio::Open();
+        prepared ? OpeningAudio().Take() : Platform::SdlAudio::Open();
     if (mixer) {
         Platform::Audio::Install(std::move(mixer));
     } else {

@@ -13,9 +13,12 @@ namespace CakeDay {
 // workers, and the desktop's local stand-ins for analytics, remote config, attribution and the
 // vibration motor.
 void InstallWindowBackends(const Options& options);
-// Starts opening the audio device and mixer on a worker thread (a window's start calls it once
-// SDL video has started, so the device opens while the window and its GL context are made);
-// InstallWindowBackends waits for it. Without it, InstallWindowBackends opens audio itself.
+// A window's audio opens on a worker thread while the window and its GL context are made:
+// PrepareAudio makes the worker (early, before other threads load libraries) and loads the
+// mixer library; BeginOpeningAudio, once SDL video has started, lets it open the device and
+// mixer; InstallWindowBackends waits for it. Without them, InstallWindowBackends opens audio
+// itself.
+void PrepareAudio();
 void BeginOpeningAudio();
 // Headless: SDL fonts, capture when an offscreen display is open, recorded shares and links, a
 // gallery folder inside the data folder, the silent audio tracker (the frames run faster than real

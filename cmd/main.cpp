@@ -32,6 +32,7 @@
 #include "platform/sdl/EventRouter.h"
 #include "platform/sdl/GlDriverWarmup.h"
 #include "platform/sdl/PictureWarmup.h"
+#include "platform/sdl/SdlSubsystems.h"
 
 namespace {
 
@@ -123,9 +124,6 @@ int main(int argc, char** argv) {
     if (options->startupMarks) CakeDay::StartupMarks::Enable();
     CakeDay::StartupMarks::Mark("main");
     const bool windowed = !options->headless && HasDisplay();
-    // The GL driver starts on a worker thread while the window system does (a window only: the
-    // offscreen driver starts GL at once, and the two would only contend).
-    if (windowed) Platform::Sdl::GlDriverWarmup::Begin();
     Platform::ELogLevel level = Platform::ELogLevel::Info;
     Platform::Log::ParseLevel(options->logLevel, level);
     Platform::Log::SetLevel(level);
@@ -152,14 +150,24 @@ int main(int argc, char** argv) {
     CakeDay::InstallStartupHooks();
 
     Platform::Engine engine;
+    // A window's start runs work on worker threads while the window and its GL context are made.
+    // Loading a library holds every other thread's library load and thread start, and the GL
+    // driver's load is long, so everything that loads or starts a thread goes first: SDL's core
+    // (its first start loads the session bus library), the picture decoders, the audio worker;
+    // the GL driver's warm-up last.
+    if (windowed) Platform::Sdl::StartCore();
     // The first frame's pictures (as the last start of this scene drew them) decode on worker
-    // threads while the window and its GL context are made; after the first frame the list is
-    // kept for the next start.
-    // A first launch takes the list that comes with the game (assets/startup).
+    // threads; after the first frame the list is kept for the next start. A first launch takes
+    // the list that comes with the game (assets/startup).
     if (windowed || options->startupMarks) {
         const std::string list = "first-frame-pictures-" + std::to_string(start) + ".txt";
         Platform::Sdl::PictureWarmup::Begin(Platform::Files::DataPath("cache/" + list),
                                             Platform::Files::AssetPath("startup/" + list));
+    }
+    if (windowed) {
+        CakeDay::PrepareAudio();
+        // A window only: the offscreen driver starts GL at once, and the two would only contend.
+        Platform::Sdl::GlDriverWarmup::Begin();
     }
     Platform::Sdl::DisplayOptions displayOptions;
     displayOptions.width = options->windowWidth;
@@ -245,6 +253,7 @@ int main(int argc, char** argv) {
     CakeDay::UninstallBackends();
     Platform::Sdl::ClearSdlEventHandlers();
     display.reset();
+    Platform::Sdl::StopKeptSubsystems();
     Platform::Log::Info("ran " + std::to_string(Platform::Time::FrameCount()) + " frames");
     return exitCode;
 }

@@ -33,7 +33,8 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
     }
     if (mix->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log::Warning(std::string("audio: cannot open the audio device (") + Mix_GetError() + ")");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // Stopped at exit: stopping the driver now would wait for its device watch.
+        Sdl::StopAtExit(SDL_INIT_AUDIO);
         return nullptr;
     }
     std::unique_ptr<SdlAudio> audio(new SdlAudio(*mix));

@@ -64,8 +64,9 @@ TEST(Backends, AWindowPlaysOnTheAudioDeviceOrFallsBackToSilentTracking) {
             ::setenv("SDL_AUDIODRIVER", c.driver, 1);
             std::unique_ptr<Platform::Sdl::Display> display;
             if (whileTheWindowOpens) {
-                // As a window's start does it: the device opens on a worker thread from the
-                // moment SDL video is up.
+                // As a window's start does it: the worker is made first and opens the device
+                // from the moment SDL video is up.
+                CakeDay::PrepareAudio();
                 Platform::Sdl::DisplayOptions displayOptions;
                 displayOptions.headless = true;
                 displayOptions.videoStarted = CakeDay::BeginOpeningAudio;
