@@ -31,14 +31,6 @@ FileRead FromErrno(int error) {
     return Refuse(EFileRefusal::Unreadable, std::strerror(error));
 }
 
-std::string ModeReason(mode_t mode) {
-    if (S_ISDIR(mode)) return "it is a folder";
-    if (S_ISFIFO(mode)) return "it is a FIFO";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device";
-    if (S_ISSOCK(mode)) return "it is a socket";
-    return "it is not a regular file";
-}
-
 std::string Bytes(size_t n) {
     if (n >= MiB && n % MiB == 0) return std::to_string(n / MiB) + " MiB";
     if (n >= KiB && n % KiB == 0) return std::to_string(n / KiB) + " KiB";
@@ -75,7 +67,8 @@ FileRead ReadGuarded(const std::string& path, EFileKind kind, size_t count) {
     } closer{fd};
     struct stat st {};
     if (::fstat(fd, &st) != 0) return FromErrno(errno);
-    if (!S_ISREG(st.st_mode)) return Refuse(EFileRefusal::NotAFile, ModeReason(st.st_mode));
+    if (!S_ISREG(st.st_mode))
+        return Refuse(EFileRefusal::NotAFile, Files::NotAFileReason(st.st_mode));
     const size_t limit = FileReader::SizeLimit(kind);
     const size_t size = static_cast<size_t>(st.st_size);
     if (count == 0 && size > limit)

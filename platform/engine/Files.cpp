@@ -127,13 +127,6 @@ std::string CheckedParent(const std::string& path, std::string& error) {
     return resolved;
 }
 
-std::string ModeReason(mode_t mode) {
-    if (S_ISDIR(mode)) return "it is a folder";
-    if (S_ISFIFO(mode)) return "it is a FIFO";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device";
-    if (S_ISSOCK(mode)) return "it is a socket";
-    return "it is not a regular file";
-}
 }  // namespace
 
 bool Files::WriteAtomic(const std::string& path, const void* data, size_t size,
@@ -212,7 +205,7 @@ int Files::OpenForAppend(const std::string& path, std::string& error) {
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = ModeReason(st.st_mode);
+        error = NotAFileReason(st.st_mode);
         ::close(fd);
         return -1;
     }
@@ -255,6 +248,14 @@ bool Files::IsInside(const std::string& resolved, const std::string& folder) {
     if (resolved.size() < folder.size() || resolved.compare(0, folder.size(), folder) != 0)
         return false;
     return resolved.size() == folder.size() || folder == "/" || resolved[folder.size()] == '/';
+}
+
+std::string Files::NotAFileReason(unsigned mode) {
+    if (S_ISDIR(mode)) return "it is a folder";
+    if (S_ISFIFO(mode)) return "it is a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device";
+    if (S_ISSOCK(mode)) return "it is a socket";
+    return "it is not a regular file";
 }
 
 }  // namespace Platform

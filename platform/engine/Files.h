@@ -49,6 +49,9 @@ public:
     static std::optional<std::string> ContainingFolder(const std::string& path);
     // True when the real path `resolved` is the real path `folder` or inside it.
     static bool IsInside(const std::string& resolved, const std::string& folder);
+    // Why an entry of that kind (a stat mode) is not a regular file, as refusals word it
+    // ("it is a folder").
+    static std::string NotAFileReason(unsigned mode);
 };
 
 }  // namespace Platform
