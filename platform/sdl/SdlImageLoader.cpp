@@ -189,15 +189,7 @@ int SdlImageLoader::Load(const std::string& path, int maxWidth, int maxHeight, I
         _jobs.push_back({id, path, maxWidth, maxHeight});
     }
     _wake.notify_one();
-    if (!_deliveryPosted) {
-        _deliveryPosted = true;
-        std::weak_ptr<int> alive = _alive;
-        MainThread::Post([this, alive] {
-            if (alive.expired()) return;
-            _deliveryPosted = false;
-            DeliverReady();
-        });
-    }
+    PostDelivery();
     return id;
 }
 
@@ -245,16 +237,19 @@ void SdlImageLoader::DeliverReady() {
         _callbacks.erase(next);
         if (done) done(image);
     }
-    if (!_callbacks.empty() && !_deliveryPosted) {
-        // Results still on the way: look again next frame.
-        _deliveryPosted = true;
-        std::weak_ptr<int> alive = _alive;
-        MainThread::Post([this, alive] {
-            if (alive.expired()) return;
-            _deliveryPosted = false;
-            DeliverReady();
-        });
-    }
+    // Results still on the way: look again next frame.
+    if (!_callbacks.empty()) PostDelivery();
+}
+
+void SdlImageLoader::PostDelivery() {
+    if (_deliveryPosted) return;
+    _deliveryPosted = true;
+    std::weak_ptr<int> alive = _alive;
+    MainThread::Post([this, alive] {
+        if (alive.expired()) return;
+        _deliveryPosted = false;
+        DeliverReady();
+    });
 }
 
 }  // namespace Platform::Sdl

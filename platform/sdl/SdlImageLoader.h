@@ -40,6 +40,8 @@ private:
     void WorkerLoop();
     // Main thread: hands over the finished results that are next in request order.
     void DeliverReady();
+    // Main thread: has DeliverReady run at the end of the frame, once however often it is asked.
+    void PostDelivery();
 
     std::mutex _lock;
     std::condition_variable _wake;
