@@ -27,14 +27,7 @@ void SceneTransition::GoIn(std::function<void()> callback) {
     deferredOut.reset();
     sequence.Kill();
     if (canvas) canvas->SetEnabled(true);
-    Platform::Sequence* s = Platform::DOTween::Sequence();
-    if (mask)
-        s->Append(Platform::DOSizeDelta(*mask, Vector2{kCoverSize, kCoverSize},
-                                        SceneTransitionConfig::EffectTime())
-                      ->SetEase(Platform::EEase::InSine));
-    else
-        s->AppendInterval(SceneTransitionConfig::EffectTime());
-    s->SetLink(LifeToken());
+    Platform::Sequence* s = BandSequence(kCoverSize);
     s->OnComplete([this, callback = std::move(callback)] {
         isOverrideScreen = true;
         coveredThisFrame = true;
@@ -72,19 +65,24 @@ void SceneTransition::StartGoOut(std::function<void()> callback) {
     isOverrideScreen = false;
     goingIn = false;
     sequence.Kill();
-    Platform::Sequence* s = Platform::DOTween::Sequence();
-    if (mask)
-        s->Append(Platform::DOSizeDelta(*mask, Vector2{kCoverSize, 0},
-                                        SceneTransitionConfig::EffectTime())
-                      ->SetEase(Platform::EEase::InSine));
-    else
-        s->AppendInterval(SceneTransitionConfig::EffectTime());
-    s->SetLink(LifeToken());
+    Platform::Sequence* s = BandSequence(0);
     s->OnComplete([this, callback = std::move(callback)] {
         if (callback) callback();
         if (canvas) canvas->SetEnabled(false);
     });
     sequence = s;
+}
+
+Platform::Sequence* SceneTransition::BandSequence(float bandHeight) {
+    Platform::Sequence* s = Platform::DOTween::Sequence();
+    if (mask)
+        s->Append(Platform::DOSizeDelta(*mask, Vector2{kCoverSize, bandHeight},
+                                        SceneTransitionConfig::EffectTime())
+                      ->SetEase(Platform::EEase::InSine));
+    else
+        s->AppendInterval(SceneTransitionConfig::EffectTime());
+    s->SetLink(LifeToken());
+    return s;
 }
 
 bool SceneTransition::SceneChangeUnderWay() {

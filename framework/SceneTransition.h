@@ -51,6 +51,9 @@ protected:
 private:
     Platform::Vector2 MaskSize() const;
     void StartGoOut(std::function<void()> callback);
+    // A new sequence, tied to the cover's life, that takes the band to `bandHeight` over the
+    // effect's time (without a band it only waits that long); the caller adds what follows.
+    Platform::Sequence* BandSequence(float bandHeight);
     static inline int kFrameEndHook = 0;
 
     bool isOverrideScreen = false;
