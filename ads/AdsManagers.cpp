@@ -59,10 +59,8 @@ AdsCanvas& BuildCover(Platform::SceneObject& owner) {
 }  // namespace
 
 void AdsManagers::InstallStartupHook() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    Platform::Engine::AddStartupHook(&AdsManagers::Setup);
+    static const int key = 0;
+    Platform::Engine::AddStartupHookOnce(&key, &AdsManagers::Setup);
 }
 
 void AdsManagers::Setup() {

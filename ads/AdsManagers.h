@@ -12,7 +12,7 @@ public:
     // The app-open cover draws above the game and the scene cover, under the ads themselves.
     static constexpr int kCoverSortingOrder = 4000;
 
-    // Adds Setup to the engine's start-up hooks (later calls do nothing).
+    // Adds Setup to the engine's start-up hooks for this game (later calls do nothing).
     static void InstallStartupHook();
     // Makes the object unless the running engine already has an ad manager.
     static void Setup();

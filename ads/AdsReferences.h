@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/ProcessState.h"
+
 namespace Game {
 
 // The mediation SDK's own ad-view position numbering.
@@ -62,10 +64,22 @@ public:
     static IAdsManager* Ads() { return ads; }
     static ICollapNativeManager* CollapNative() { return collapNative; }
     // A manager registers itself when it wakes and passes nullptr when it is destroyed.
-    static void SetAds(IAdsManager* manager) { ads = manager; }
-    static void SetCollapNative(ICollapNativeManager* manager) { collapNative = manager; }
+    static void SetAds(IAdsManager* manager) {
+        Platform::ProcessState::Note(&Forget);
+        ads = manager;
+    }
+    static void SetCollapNative(ICollapNativeManager* manager) {
+        Platform::ProcessState::Note(&Forget);
+        collapNative = manager;
+    }
 
 private:
+    // The managers belong to one game's world; a later game in the process starts with none.
+    static void Forget() {
+        ads = nullptr;
+        collapNative = nullptr;
+    }
+
     static inline IAdsManager* ads = nullptr;
     static inline ICollapNativeManager* collapNative = nullptr;
 };

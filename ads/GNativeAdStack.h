@@ -27,7 +27,7 @@ public:
     // Keeps the ad unless the placement already has one.
     static void AddNativeAdInfor(const std::string& placement,
                                  std::shared_ptr<Platform::INativeAd> nativeAd);
-    // A new process (tests).
+    // Back to a new process's state (the test harness, through ProcessState).
     static void Reset() { gNativeAds.clear(); }
 
 private:

@@ -5,12 +5,15 @@
 #include "framework/PDebug.h"
 #include "platform/Ads.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/ProcessState.h"
 
 namespace Game {
 
 void GoogleADManager::Initialize(const std::string& aoaID, const std::string&,
                                  const std::string& interImageID,
                                  std::vector<std::function<void()>> onLoads) {
+    // The network's state and the ads it holds belong to this game.
+    Platform::ProcessState::Note(&GoogleADManager::Reset);
     Platform::IDirectAds& network = Platform::DirectAds::Backend();
     network.Initialize([aoaID, interImageID, onLoads = std::move(onLoads)] {
         _isInitialized = true;

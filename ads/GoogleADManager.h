@@ -24,7 +24,7 @@ public:
     static void Initialize(const std::string& aoaID, const std::string& nativeID,
                            const std::string& interImageID,
                            std::vector<std::function<void()>> onLoads);
-    // A new process (tests).
+    // Back to a new process's state (the test harness, through ProcessState).
     static void Reset();
 
 private:

@@ -9,10 +9,8 @@
 namespace Game {
 
 void ServiceManagers::InstallStartupHook() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    Platform::Engine::AddStartupHook(&ServiceManagers::Setup);
+    static const int key = 0;
+    Platform::Engine::AddStartupHookOnce(&key, &ServiceManagers::Setup);
 }
 
 void ServiceManagers::Setup() {

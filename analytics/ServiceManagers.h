@@ -11,7 +11,7 @@ class ServiceManagers {
 public:
     static constexpr const char* ObjectName = "ServiceManagers";
 
-    // Adds Setup to the engine's start-up hooks; cmd calls it once per process (later calls do
+    // Adds Setup to the engine's start-up hooks for this game; cmd calls it once (later calls do
     // nothing).
     static void InstallStartupHook();
     // Makes the object unless the running engine already has both managers.

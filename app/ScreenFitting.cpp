@@ -31,10 +31,8 @@ void ScreenFitting::Fit(const Platform::Scene& scene) {
 }
 
 void ScreenFitting::Install() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    Platform::Engine::AddStartupHook([] {
+    static const int key = 0;
+    Platform::Engine::AddStartupHookOnce(&key, [] {
         Platform::Engine::Current().Scenes().sceneLoaded.Connect(
             [](Platform::Scene scene, Platform::LoadSceneMode) { Fit(scene); });
     });

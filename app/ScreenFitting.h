@@ -14,7 +14,7 @@ namespace Game {
 class ScreenFitting {
 public:
     // Fits every game scene loaded from now on, in every engine (a start-up hook subscribes to
-    // each engine's scene loads). Calling it again does nothing.
+    // each engine's scene loads) of this game. Calling it again does nothing.
     static void Install();
     // Adds the components to the objects of one loaded scene that lack them.
     static void Fit(const Platform::Scene& scene);

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/engine/ProcessState.h"
+
 namespace Game {
 
 class GameStatic {
@@ -23,13 +25,17 @@ public:
     static bool ShowRate() { return showRate; }
     static void SetShowRate(bool value) { showRate = value; }
 
-    // Test harness: back to the initial values.
+    // Back to the initial values (the test harness, directly or through ProcessState).
     static void Reset() {
         choiseCakeID = 1;
         currentTextColor = 0;
         currentDrawColor = 0;
         showRate = false;
     }
+
+private:
+    // Every game in the process starts from the initial values.
+    static inline const bool noted = (Platform::ProcessState::Note(&GameStatic::Reset), true);
 };
 
 }  // namespace Game

@@ -10,6 +10,7 @@
 
 #include "framework/DataHelper.h"
 #include "framework/PGameMaster.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/TypeName.h"
 
 namespace PFramework {
@@ -23,6 +24,8 @@ public:
     // It is stored before Init runs, so Init may read Instance and gets the same object.
     static T& Instance() {
         if (!_instance) {
+            // A new game in the same process reads its own data folder again.
+            Platform::ProcessState::Note(&ResetInstance);
             std::unique_ptr<T> loaded = DataHelper::Load<T>(FileName());
             _instance = loaded ? std::move(loaded) : std::make_unique<T>();
             T& made = *_instance;
@@ -46,8 +49,8 @@ public:
         DataHelper::Delete(FileName());
     }
 
-    // Test harness: forget the live instance without touching the file, so the next access
-    // reads the file again.
+    // Forgets the live instance without touching the file, so the next access reads the file
+    // again (the test harness, through ProcessState).
     static void ResetInstance() {
         if (_instance) Retired().push_back(std::move(_instance));
     }

@@ -4,15 +4,14 @@
 #include "framework/PDataSettings.h"
 #include "platform/Vibration.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/SceneObject.h"
 
 namespace PFramework {
 
 void PGameMaster::InstallStartupHook() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    Platform::Engine::AddStartupHook(&PGameMaster::Setup);
+    static const int key = 0;
+    Platform::Engine::AddStartupHookOnce(&key, &PGameMaster::Setup);
 }
 
 void PGameMaster::Setup() {
@@ -33,6 +32,10 @@ void PGameMaster::ApplyVibration(bool enabled) {
 
 void PGameMaster::ClearData() {
     _onClearData.Invoke();
+}
+
+void PGameMaster::NoteListeners() {
+    Platform::ProcessState::Note(&PGameMaster::ResetNotifications);
 }
 
 void PGameMaster::ResetNotifications() {

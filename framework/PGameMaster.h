@@ -17,7 +17,7 @@ class PGameMaster : public Platform::Component {
 public:
     static constexpr const char* FullTypeName = "PFramework.PGameMaster";
 
-    // Registers Setup as an engine start-up hook, once per process. Call it before the engine
+    // Registers Setup as an engine start-up hook, once per game. Call it before the engine
     // starts (not from inside another start-up hook).
     static void InstallStartupHook();
     // Makes the persistent "PFramework.PGameMaster" object on the current engine (once per
@@ -28,19 +28,31 @@ public:
     // Asks every live block to delete its file and drop its instance. For tools and debugging.
     static void ClearData();
 
-    static void AddOnGamePaused(const Callback<bool>& cb) { _onGamePaused.Add(cb); }
+    static void AddOnGamePaused(const Callback<bool>& cb) {
+        NoteListeners();
+        _onGamePaused.Add(cb);
+    }
     static void RemoveOnGamePaused(const Callback<bool>& cb) { _onGamePaused.Remove(cb); }
-    static void AddOnGameQuit(const Callback<>& cb) { _onGameQuit.Add(cb); }
+    static void AddOnGameQuit(const Callback<>& cb) {
+        NoteListeners();
+        _onGameQuit.Add(cb);
+    }
     static void RemoveOnGameQuit(const Callback<>& cb) { _onGameQuit.Remove(cb); }
-    static void AddOnClearData(const Callback<>& cb) { _onClearData.Add(cb); }
+    static void AddOnClearData(const Callback<>& cb) {
+        NoteListeners();
+        _onClearData.Add(cb);
+    }
     static void RemoveOnClearData(const Callback<>& cb) { _onClearData.Remove(cb); }
-    static void AddOnSceneChanged(const Callback<>& cb) { _onSceneChanged.Add(cb); }
+    static void AddOnSceneChanged(const Callback<>& cb) {
+        NoteListeners();
+        _onSceneChanged.Add(cb);
+    }
     static void RemoveOnSceneChanged(const Callback<>& cb) { _onSceneChanged.Remove(cb); }
 
     static size_t GamePausedCount() { return _onGamePaused.Count(); }
     static size_t SceneChangedCount() { return _onSceneChanged.Count(); }
 
-    // Test harness: forget every subscription.
+    // Forgets every subscription (the test harness, directly or through ProcessState).
     static void ResetNotifications();
 
 protected:
@@ -52,6 +64,8 @@ private:
     void HandleQuit();
     void HandleSceneChanged();
     static void ApplyVibration(bool enabled);
+    // The listeners belong to one game: a later game in the process starts without them.
+    static void NoteListeners();
 
     Platform::Engine* _engine = nullptr;
     int _pauseConnection = 0;

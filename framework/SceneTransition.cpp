@@ -139,10 +139,8 @@ void SceneTransitionHelper::RegisterDefaultTemplate() {
 
 void SceneTransitionHelper::InstallStartupHook() {
     RegisterDefaultTemplate();
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    Platform::Engine::AddStartupHook(&SceneTransitionHelper::LazyInit);
+    static const int key = 0;
+    Platform::Engine::AddStartupHookOnce(&key, &SceneTransitionHelper::LazyInit);
 }
 
 void SceneTransitionHelper::LazyInit() {

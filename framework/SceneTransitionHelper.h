@@ -13,7 +13,7 @@ namespace PFramework {
 class SceneTransitionHelper {
 public:
     // Registers the built-in cover template (unless one of that name exists) and LazyInit as an
-    // engine start-up hook, once per process. Call before the engine starts.
+    // engine start-up hook, once per game. Call before the engine starts.
     static void InstallStartupHook();
     // Makes sure the cover exists: takes one already in the loaded scenes, else makes it from
     // SceneTransitionConfig's template (logged, and no cover, when the template is unknown).

@@ -3,6 +3,7 @@
 
 #include "framework/PDataSettings.h"
 #include "platform/Audio.h"
+#include "platform/engine/ProcessState.h"
 
 namespace Game {
 
@@ -20,6 +21,8 @@ void PAudioManager::StopSound(const std::string& soundName) {
 void PAudioManager::PlayMusic(const std::string& playListName) {
     if (!PDataSettings::MusicEnabled() || playListName == currentPlaylist) return;
     currentPlaylist = playListName;
+    // The playlist playing belongs to this game; a later one in the process starts silent.
+    Platform::ProcessState::Note([] { currentPlaylist.clear(); });
     Audio::PlayPlaylist(playListName);
 }
 

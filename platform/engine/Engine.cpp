@@ -1,10 +1,12 @@
 // The frame loop.
 #include "platform/engine/Engine.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "platform/Audio.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/StopSignal.h"
 #include "platform/engine/Time.h"
@@ -14,9 +16,16 @@ namespace Platform {
 
 namespace {
 Engine* g_current = nullptr;
-std::vector<std::function<void()>>& StartupHooks() {
-    static std::vector<std::function<void()>> hooks;
+struct StartupHook {
+    const void* key;  // none for the hooks that stay for the process
+    std::function<void()> run;
+};
+std::vector<StartupHook>& StartupHooks() {
+    static std::vector<StartupHook> hooks;
     return hooks;
+}
+void DropKeyedStartupHooks() {
+    std::erase_if(StartupHooks(), [](const StartupHook& hook) { return hook.key != nullptr; });
 }
 }  // namespace
 
@@ -48,13 +57,24 @@ Engine* Engine::TryCurrent() {
 }
 
 void Engine::AddStartupHook(std::function<void()> hook) {
-    StartupHooks().push_back(std::move(hook));
+    StartupHooks().push_back({nullptr, std::move(hook)});
+}
+
+bool Engine::AddStartupHookOnce(const void* key, std::function<void()> hook) {
+    auto& hooks = StartupHooks();
+    if (std::any_of(hooks.begin(), hooks.end(), [&](auto& h) { return h.key == key; }))
+        return false;
+    ProcessState::Note(&DropKeyedStartupHooks);
+    hooks.push_back({key, std::move(hook)});
+    return true;
 }
 
 void Engine::Start(int firstSceneIndex) {
     if (_started) return;
     _started = true;
-    for (auto& hook : StartupHooks()) hook();
+    // A copy: a hook may add another (it runs from the next engine on).
+    std::vector<StartupHook> hooks = StartupHooks();
+    for (auto& hook : hooks) hook.run();
     _scenes.LoadSceneNow(firstSceneIndex, LoadSceneMode::Single);
 }
 

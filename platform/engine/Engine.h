@@ -31,7 +31,12 @@ public:
     static Engine* TryCurrent();
 
     // Start-up hooks run once per engine, in registration order, before the first scene loads.
+    // This one stays for the rest of the process.
     static void AddStartupHook(std::function<void()> hook);
+    // A game's own set-up (its persistent managers, the cover): added once per key, and dropped
+    // by ProcessState::ResetAll, so a later game in the process installs what it needs again.
+    // True when it was added.
+    static bool AddStartupHookOnce(const void* key, std::function<void()> hook);
 
     World& GetWorld() { return _world; }
     SceneManager& Scenes() { return _scenes; }

@@ -107,6 +107,28 @@ TEST_F(Scenes, StartupHooksRunBeforeTheFirstScene) {
 
 }  // namespace
 
+// A game's own start-up hook is added once per key and goes with the game's process state; a
+// plain hook stays for the process.
+TEST(StartupHooks, AKeyedHookRunsOnceAndGoesWithTheProcessState) {
+    static const int key = 0;
+    static int plain = 0, keyed = 0;  // the plain hook outlives this test
+    Engine::AddStartupHook([] { ++plain; });
+    EXPECT_TRUE(Engine::AddStartupHookOnce(&key, [] { ++keyed; }));
+    EXPECT_FALSE(Engine::AddStartupHookOnce(&key, [] { keyed += 100; }));
+    SceneManager::Register(0, "Empty", [] {});
+    {
+        Testing::TestGame game;
+        game.LoadScene(0);
+        EXPECT_EQ(plain, 1);
+        EXPECT_EQ(keyed, 1);
+    }
+    Testing::TestGame next;  // the first game's end put the process state back
+    next.LoadScene(0);
+    EXPECT_EQ(plain, 2);
+    EXPECT_EQ(keyed, 1);
+    EXPECT_TRUE(Engine::AddStartupHookOnce(&key, [] {}));
+}
+
 // A process-wide service attaches itself once to whichever engine runs, and afresh to the next.
 TEST(PhaseHooks, AKeyedHookIsAddedOncePerEngine) {
     static const int key = 0;

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdsManager.h"
+#include "ads/AdsManagers.h"
+#include "ads/AdsReferences.h"
 #include "data/DataMain.h"
 #include "data/GameStatic.h"
 #include "framework/SceneTransitionHelper.h"
@@ -202,6 +205,37 @@ TEST_F(HomeTest, TheTitleWordsStayBetweenTheRibbonsHearts) {
     float innerHeart = ribbon * (0.325f - 0.02f);
     EXPECT_LT(offset + words.x + words.width, innerHeart);
     EXPECT_GT(offset + words.x, -innerHeart);
+}
+
+// Many games run one after another in one test process: each starts as a fresh launch does,
+// with nothing left from the one before (its saved pictures and tutorial steps, the cake it
+// chose, its music, its ad managers and the start-up hook that made them).
+TEST(OneProcess, ASecondGameStartsAsAFreshLaunchDoes) {
+    {
+        TestGame first;
+        Game::RegisterHomeScene();
+        SceneTransitionHelper::InstallStartupHook();
+        Game::AdsManagers::InstallStartupHook();
+        first.LoadScene(Game::kHomeSceneIndex);
+        first.Step();
+        Game::DataMain::AddToScreenshotList("pictures/a.png");
+        Game::DataMain::SetDoneTutorial(Game::ETutorialPosition::HomeCake);
+        Game::GameStatic::SetChoiseCakeID(5);
+        Game::PAudioManager::PlayMusic("bg");
+        ASSERT_NE(Game::AdsReferences::Ads(), nullptr);
+    }
+    TestGame second;
+    EXPECT_TRUE(Game::DataMain::ScreenshotList().empty());
+    EXPECT_FALSE(Game::DataMain::IsDoneTutorial(Game::ETutorialPosition::HomeCake));
+    EXPECT_EQ(Game::GameStatic::ChoiseCakeID(), 1);
+    EXPECT_TRUE(Game::PAudioManager::currentPlaylist.empty());
+    EXPECT_EQ(Game::AdsReferences::Ads(), nullptr);
+    Game::RegisterHomeScene();
+    SceneTransitionHelper::InstallStartupHook();
+    second.LoadScene(Game::kHomeSceneIndex);
+    second.Step();
+    EXPECT_EQ(second.Engine().GetWorld().FindObjectOfType<Game::AdsManager>(true), nullptr);
+    EXPECT_NE(SceneTransitionHelper::Instance(), nullptr);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "platform/engine/FileReader.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/ProcessState.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
@@ -159,6 +160,10 @@ TestGame::~TestGame() {
     _engine.reset();
     UninstallBackends();
     Messenger::Reset();
+    // The next game in this process starts as a fresh launch: no saved blocks read from this
+    // folder, no per-launch values, listeners or start-up hooks of this game. (Here rather than
+    // in the constructor, so what a test installs before making its game stays.)
+    Platform::ProcessState::ResetAll();
     Platform::Log::SetSink(nullptr);
     std::error_code ec;
     if (!_dataDir.empty()) std::filesystem::remove_all(_dataDir, ec);

@@ -3,7 +3,8 @@
 // installed for analytics, remote config, attribution, vibration, audio (the silent tracker),
 // share (recorded), the gallery (a folder), the picture loader (decoding inside the call), the
 // photo picker (scripted answers), reachability (online), consent, store review,
-// notifications and the two test ad networks.
+// notifications and the two test ad networks. When it ends it puts the process-wide state back
+// (Platform::ProcessState), so the next game in the same process starts as a fresh launch.
 // Tests reach those backends through the accessors to set them up and read what they recorded.
 #pragma once
 
