@@ -24,6 +24,19 @@ int IGTextItem::Utf16Length(const std::string& utf8) {
     return units;
 }
 
+Platform::Color IGTextItem::OutlineFor(Platform::Color text) {
+    constexpr Platform::Color kInkRim{0.33f, 0.24f, 0.40f, 0.9f};
+    constexpr Platform::Color kCreamRim{1.0f, 0.97f, 0.92f, 0.9f};
+    // Perceived lightness (Rec. 709 weights on the stored components).
+    float light = 0.2126f * text.r + 0.7152f * text.g + 0.0722f * text.b;
+    return light > 0.5f ? kInkRim : kCreamRim;
+}
+
+void IGTextItem::ApplyOutline(Platform::Color color) {
+    if (txtContent)
+        txtContent->SetOutline(OutlineFor(color), txtContent->FontSize() * kOutlineShare);
+}
+
 void IGTextItem::FitCollider(const std::string& shown) {
     rootCollider = {oneCharSize * static_cast<float>(Utf16Length(shown)), 1.0f};
     SetColliderSize(rootCollider);
@@ -34,6 +47,7 @@ void IGTextItem::Construct(const std::string& text, Platform::Color color, int s
     if (txtContent) {
         txtContent->SetString(_text);
         txtContent->SetColor(color);
+        ApplyOutline(color);
         if (sortingOrder > 0) txtContent->SetSortingOrder(sortingOrder);
     }
     FitCollider(_text);
@@ -55,6 +69,7 @@ void IGTextItem::SetText(const std::string& val) {
 
 void IGTextItem::SetColor(Platform::Color color) {
     if (txtContent) txtContent->SetColor(color);
+    ApplyOutline(color);
 }
 
 void IGTextItem::SetColliderActive(bool value) {

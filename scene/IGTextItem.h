@@ -34,12 +34,18 @@ public:
 
     // Number of UTF-16 code units of a UTF-8 string.
     static int Utf16Length(const std::string& utf8);
+    // The rim that keeps a greeting readable on any cake and background: the game's plum ink
+    // round light text, cream round dark text. Drawn only; the text keeps its own colour.
+    static Platform::Color OutlineFor(Platform::Color text);
+    // The rim's width as a share of the font size.
+    static constexpr float kOutlineShare = 0.06f;
 
 protected:
     EIngameState OwnState() const override { return EIngameState::Text; }
 
 private:
     void FitCollider(const std::string& shown);
+    void ApplyOutline(Platform::Color color);
     std::string _text;
 };
 

@@ -9,19 +9,24 @@
 
 #include "platform/ImagePicker.h"
 #include "platform/engine/Files.h"
+#include "platform/engine/input/InputSystem.h"
 #include "platform/engine/particles/ParticleSystem.h"
 #include "platform/engine/screen/Camera.h"
 #include "platform/engine/screen/SpriteRenderer.h"
+#include "platform/engine/screen/Text.h"
+#include "platform/engine/ui/InputField.h"
 #include "platform/engine/ui/Slider.h"
 #include "platform/local/FolderImagePicker.h"
 #include "platform/local/ImagePickerOverlay.h"
 #include "platform/sdl/Display.h"
 #include "scene/CakeIG.h"
+#include "scene/IGTextItem.h"
 #include "tests/support/Pictures.h"
 #include "tests/tools/ToolsFixture.h"
 #include "tools/background/BackgroundCellView.h"
 #include "tools/background/BackgroundManager.h"
 #include "tools/photo/UploadPanelBuilder.h"
+#include "tools/text/Text2Manager.h"
 
 namespace Testing {
 namespace {
@@ -264,6 +269,66 @@ TEST_F(ToolsPictureTest, PlacingAToppingThrowsOutStarsThatAreGoneWithTheSparkle)
 
     game.RunFor(0.5);
     EXPECT_EQ(live(), 0);
+}
+
+}  // namespace
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+// A greeting reads on the light cake whatever its colour: white letters get a rim of the
+// game's plum ink, dark letters a cream one, while the item keeps the colour it was given.
+TEST_F(ToolsPictureTest, TheGreetingHasARimThatReadsOnTheCake) {
+    DoneAllTabSteps();
+    LoadIngame();
+    TapTab(5);
+    auto* texts = FindComponent<Game::Text2Manager>();
+    ASSERT_NE(texts, nullptr);
+    TapObject(*texts->addLiner);
+    game.Step();
+    for (int i = Platform::InputField::CharacterCount(texts->inputField->GetText()); i > 0; --i)
+        Platform::InputSystem::TextKey(Platform::ETextEventKind::Backspace);
+    Platform::InputSystem::TextInput("Happy Birthday Mia");
+    Platform::InputSystem::TextKey(Platform::ETextEventKind::Submit);
+    game.Step(2);
+    struct Case {
+        int colourId;
+        Platform::Color letters, rim;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {0, {1, 1, 1, 1}, {0.33f, 0.24f, 0.40f, 1}, "greeting-white.png"},
+        {1, {0.13f, 0.13f, 0.15f, 1}, {1.0f, 0.97f, 0.92f, 1}, "greeting-dark.png"},
+    };
+    for (const Case& c : cases) {
+        texts->OnSelectColor(c.colourId);
+        game.Step(2);
+        Game::IGTextItem& item = *texts->linerText;
+        EXPECT_LT(Distance(item.CurrentColor(), c.letters), 0.01f) << c.picture;
+        Platform::PixelImage picture;
+        ASSERT_TRUE(display->RenderScreenToPixels(picture));
+        KeepPicture(*display, c.picture);
+        // Over the words' box: letter pixels, and rim pixels beside them.
+        Platform::Text& text = *item.txtContent;
+        Platform::Rect box = text.Bounds();
+        Platform::Node& node = text.GetNode();
+        Platform::Camera* camera = Platform::Camera::Main();
+        ASSERT_NE(camera, nullptr);
+        Platform::Vector3 low =
+            camera->WorldToScreenPoint(node.TransformPoint(Platform::Vector3{box.x, box.y, 0}));
+        Platform::Vector3 high = camera->WorldToScreenPoint(
+            node.TransformPoint(Platform::Vector3{box.XMax(), box.YMax(), 0}));
+        int letters = 0, rim = 0;
+        for (float x = std::max(low.x, 0.0f); x < std::min(high.x, 539.0f); x += 1)
+            for (float y = std::max(low.y, 0.0f); y < std::min(high.y, 959.0f); y += 1) {
+                Platform::Color at = ColorAt(picture, {x, y});
+                letters += Distance(at, c.letters) < 0.12f;
+                rim += Distance(at, c.rim) < 0.2f;
+            }
+        EXPECT_GT(letters, 100) << c.picture;
+        EXPECT_GT(rim, letters / 3) << c.picture;
+    }
 }
 
 }  // namespace

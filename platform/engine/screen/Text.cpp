@@ -95,6 +95,11 @@ void Text::SetLineSpacing(float s) {
     MarkLayoutDirty();
 }
 
+void Text::SetOutline(Color c, float width) {
+    outlineColor = c;
+    outlineWidth = std::max(width, 0.0f);
+}
+
 void Text::SetSortingLayerName(const std::string& name) {
     sortingLayer = SortingLayers::ValueOf(name);
 }
@@ -268,20 +273,31 @@ void Text::PopulateMesh(Mesh& mesh) {
     if (characters.empty()) return;
     IFontProvider* provider = &Fonts::Backend();
     mesh.texture.pixels = provider->Atlas(font, laidRaster);
-    for (size_t i = 0; i < characters.size(); ++i) {
-        const CharacterQuad& c = characters[i];
-        if (!c.visible) continue;
-        // Ask again for the picture's place: the atlas may have grown since the layout.
-        GlyphInfo g;
-        if (!provider->Glyph(font, laidRaster, c.character, g)) continue;
-        const Quad& quad = modified.empty() ? c.corners : modified[i];
-        Vector2 corners[4] = {Vector2(quad[0]), Vector2(quad[1]), Vector2(quad[2]),
-                              Vector2(quad[3])};
-        Vector2 uvs[4] = {{g.uvTopLeft.x, g.uvBottomRight.y},
-                          g.uvTopLeft,
-                          {g.uvBottomRight.x, g.uvTopLeft.y},
-                          g.uvBottomRight};
-        mesh.AddQuad(corners, uvs, color);
+    // The outline is the glyphs drawn first in its colour, shifted all round by its width (eight
+    // ways: at a few pixels the rim reads as one smooth band); the glyphs then go on top.
+    Color rim{outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * color.a};
+    bool outlined = outlineWidth > 0 && rim.a > 0;
+    constexpr float kDiagonal = 0.70710678f;
+    const Vector2 kWays[8] = {{1, 0},  {kDiagonal, kDiagonal},   {0, 1},  {-kDiagonal, kDiagonal},
+                              {-1, 0}, {-kDiagonal, -kDiagonal}, {0, -1}, {kDiagonal, -kDiagonal}};
+    for (int pass = outlined ? 0 : 8; pass <= 8; ++pass) {
+        Vector2 shift = pass < 8 ? kWays[pass] * outlineWidth : Vector2{0, 0};
+        Color tint = pass < 8 ? rim : color;
+        for (size_t i = 0; i < characters.size(); ++i) {
+            const CharacterQuad& c = characters[i];
+            if (!c.visible) continue;
+            // Ask again for the picture's place: the atlas may have grown since the layout.
+            GlyphInfo g;
+            if (!provider->Glyph(font, laidRaster, c.character, g)) continue;
+            const Quad& quad = modified.empty() ? c.corners : modified[i];
+            Vector2 corners[4] = {Vector2(quad[0]) + shift, Vector2(quad[1]) + shift,
+                                  Vector2(quad[2]) + shift, Vector2(quad[3]) + shift};
+            Vector2 uvs[4] = {{g.uvTopLeft.x, g.uvBottomRight.y},
+                              g.uvTopLeft,
+                              {g.uvBottomRight.x, g.uvTopLeft.y},
+                              g.uvBottomRight};
+            mesh.AddQuad(corners, uvs, tint);
+        }
     }
 }
 

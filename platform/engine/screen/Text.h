@@ -53,6 +53,11 @@ public:
     // Multiplies the font's own line distance.
     float LineSpacing() const { return lineSpacing; }
     void SetLineSpacing(float s);
+    // A rim drawn under the glyphs, `width` local units all round them (0, the default: none),
+    // so the text reads on any ground. Its colour's alpha is multiplied by the text's own.
+    void SetOutline(Color color, float width);
+    Color OutlineColor() const { return outlineColor; }
+    float OutlineWidth() const { return outlineWidth; }
     // World text only: draws among the sprites by these.
     int SortingLayer() const { return sortingLayer; }
     void SetSortingLayer(int value) { sortingLayer = value; }
@@ -109,6 +114,8 @@ private:
     float fontSize = 40;
     ETextAnchor alignment = ETextAnchor::MiddleCenter;
     float lineSpacing = 1;
+    Color outlineColor{0, 0, 0, 0};
+    float outlineWidth = 0;
     int sortingLayer = 0, sortingOrder = 0;
     long long enableSerial = 0;
 
