@@ -176,6 +176,7 @@ int main(int argc, char** argv) {
     displayOptions.renderEveryFrame = windowed || options->startupMarks;
     // A window's audio device opens on a worker thread while the window and GL context are made.
     if (windowed) displayOptions.videoStarted = CakeDay::BeginOpeningAudio;
+    displayOptions.stepReached = CakeDay::StartupMarks::Mark;
     auto display = Platform::Sdl::Display::Open(displayOptions);
     CakeDay::StartupMarks::Mark("display-open");
     if (!display) {

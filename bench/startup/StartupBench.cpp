@@ -32,7 +32,8 @@ namespace fs = std::filesystem;
 
 constexpr int kRuns = 7;
 // The game's marks in the order it prints them (cmd/StartupMarks).
-const char* const kSteps[] = {"main",        "display-open", "backends",
+const char* const kSteps[] = {"main",        "video",        "window",
+                              "renderer",    "display-open", "backends",
                               "scene-built", "first-frame",  "loading-bar"};
 
 using Marks = std::map<std::string, double>;  // step -> ms since the launch

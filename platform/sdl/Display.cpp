@@ -80,6 +80,10 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
         }
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     }
+    auto reached = [&options](const char* step) {
+        if (options.stepReached) options.stepReached(step);
+    };
+    reached("video");
     if (options.videoStarted) options.videoStarted();
     std::unique_ptr<Display> d(new Display(options));
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
@@ -91,6 +95,7 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
         StopVideo();
         return nullptr;
     }
+    reached("window");
     Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     if (options.vsync && !options.headless) rflags |= SDL_RENDERER_PRESENTVSYNC;
     d->sdlRenderer = SDL_CreateRenderer(d->window, -1, rflags);
@@ -111,6 +116,7 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
         StopVideo();
         return nullptr;
     }
+    reached("renderer");
     PinLoadedLibraries();
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(d->sdlRenderer, &info) == 0) d->driverName = info.name;

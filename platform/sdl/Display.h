@@ -35,6 +35,9 @@ struct DisplayOptions {
     // Called once SDL video has started, before the window is made: where other SDL work
     // (audio) may begin on a worker thread (see SdlSubsystems.h).
     std::function<void()> videoStarted;
+    // Called as the opening reaches each of its steps: "video" (SDL video started), "window"
+    // (the window made, with the GL library loaded), "renderer" (its GL context and renderer).
+    std::function<void(const char* step)> stepReached;
 };
 
 class Display {

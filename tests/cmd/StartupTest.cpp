@@ -25,7 +25,8 @@ TEST(Startup, APlainLaunchMarksItsStepsInOrderAndDrawsTheShippedFirstFramePictur
     std::istringstream lines(run.out);
     for (std::string line; std::getline(lines, line);)
         if (line.rfind("startup: ", 0) == 0) marks.push_back(line.substr(9));
-    const std::vector<std::string> expected = {"main",        "display-open", "backends",
+    const std::vector<std::string> expected = {"main",        "video",        "window",
+                                               "renderer",    "display-open", "backends",
                                                "scene-built", "first-frame",  "loading-bar"};
     EXPECT_EQ(marks, expected) << run.out;
 
