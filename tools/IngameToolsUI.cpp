@@ -16,6 +16,8 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/ScrollList.h"
 #include "platform/engine/ui/Slider.h"
+#include "platform/engine/ui/UiRects.h"
+#include "platform/engine/ui/WidthLimit.h"
 #include "scene/IngameScene.h"
 #include "scene/ObjectEnableByGameState.h"
 #include "tools/Candle2Manager.h"
@@ -320,6 +322,8 @@ void BuildIngameToolsUI(Node* canvasRoot) {
         kCandleRowTemplate, [](Node* parent) -> SceneObject& { return BuildCandleRow(parent); });
 
     SceneObject& root = MakeFill(kToolsRootName, canvasRoot);
+    // The panels and the bar keep the reference layout's width on a wider screen, centred.
+    root.AddComponent<Platform::WidthLimit>().maxWidth = Platform::UiRects::kReferenceResolution.x;
     root.AddComponent<ToppingFuncManager>();
     root.AddComponent<CandleFuncManager>();
     ToppingScrollManager& toppings = BuildToppingPanel(&root.GetNode());

@@ -1,8 +1,10 @@
 // The tool bar, the state buttons and the topping panel, tapped as a player would in the real
 // decoration scene.
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <set>
+#include <string>
 
 #include "analytics/FirebaseRemoteData.h"
 #include "framework/Messenger.h"
@@ -14,6 +16,8 @@
 #include "tests/tools/ToolsFixture.h"
 #include "tools/Candle2Manager.h"
 #include "tools/DrawSlider.h"
+#include "tools/IngameToolsUI.h"
+#include "tools/ToolsLayout.h"
 
 namespace Testing {
 namespace {
@@ -414,6 +418,38 @@ TEST_P(CelebrationControlsTest, ToolBarAndDoneAreHiddenAndComeBackInAToolState) 
 INSTANTIATE_TEST_SUITE_P(States, CelebrationControlsTest,
                          ::testing::Values(EIngameState::LightUp, EIngameState::LightOff,
                                            EIngameState::Finish));
+
+}  // namespace
+}  // namespace Testing
+
+namespace Testing {
+namespace {
+
+// On any screen the panels and the bar keep the reference layout's width at most, centred: a
+// portrait phone's panels span its width, a landscape window's or a tablet's do not stretch.
+TEST_F(ToolsTest, PanelsKeepThePhonesWidthCentredOnWiderScreens) {
+    struct Case {
+        int width, height;
+    };
+    const Case cases[] = {{540, 960}, {1080, 2400}, {1600, 2560}, {1280, 720}, {2560, 1080}};
+    for (const Case& c : cases) {
+        Platform::Screen::SetSize(c.width, c.height);
+        DoneAllTabSteps();
+        LoadIngame();
+        Platform::SceneObject* panel = game.Find(Game::kCandlePanelName);
+        Platform::SceneObject* bar = game.Find(Game::kTabBarName);
+        ASSERT_TRUE(panel && bar);
+        auto* canvas = panel->GetComponentInParent<Platform::Canvas>();
+        ASSERT_NE(canvas, nullptr);
+        Platform::Vector2 canvasSize = canvas->GetObject().GetRectNode()->Size();
+        float column = std::min(canvasSize.x, 1080.0f);
+        std::string where = std::to_string(c.width) + "x" + std::to_string(c.height);
+        EXPECT_NEAR(panel->GetRectNode()->Size().x, column - 2 * Game::kPanelMargin, 0.5f) << where;
+        EXPECT_LE(bar->GetRectNode()->Size().x, column + 0.5f) << where;
+        for (Platform::SceneObject* o : {panel, bar})
+            EXPECT_NEAR(ScreenCentre(*o).x, c.width * 0.5f, 1.0f) << where << " " << o->Name();
+    }
+}
 
 }  // namespace
 }  // namespace Testing
