@@ -168,11 +168,13 @@ std::vector<FloatTween> StartTweenyFloats() {
 }
 
 // tweeny advanced in milliseconds, each value stored by the caller (its cheapest use).
+void TweenyFloatFrame(std::vector<FloatTween>& tweens) {
+    for (int i = 0; i < kTweens; ++i) g_values[i] = tweens[i].step(16);
+}
+
 void BM_TweenyFloat10k(benchmark::State& state) {
     std::vector<FloatTween> tweens = StartTweenyFloats();
-    TimeFrames(state, "tweeny", [&] {
-        for (int i = 0; i < kTweens; ++i) g_values[i] = tweens[i].step(16);
-    });
+    TimeFrames(state, "tweeny", [&] { TweenyFloatFrame(tweens); });
 }
 BENCHMARK(BM_TweenyFloat10k);
 
@@ -194,8 +196,7 @@ BENCHMARK(BM_TweenyCallbackFloat10k);
 
 // The same scales through tweeny: three floats stepped together, written to the node by the
 // caller with the same setter our shortcut calls.
-void BM_TweenyScale10k(benchmark::State& state) {
-    Targets& targets = TheTargets();
+std::vector<Vector3Tween> StartTweenyScales() {
     std::vector<Vector3Tween> tweens;
     tweens.reserve(kTweens);
     for (int i = 0; i < kTweens; ++i)
@@ -203,17 +204,24 @@ void BM_TweenyScale10k(benchmark::State& state) {
                              .to(2.0f + i, 3.0f, 1.0f)
                              .during(kLongMilliseconds)
                              .via(tweeny::easing::quadraticOut));
-    TimeFrames(state, "tweeny-vector3", [&] {
-        for (int i = 0; i < kTweens; ++i) {
-            const auto& v = tweens[i].step(16);
-            targets.nodes[i]->SetLocalScale({v[0], v[1], v[2]});
-        }
-    });
+    return tweens;
+}
+
+void TweenyScaleFrame(std::vector<Vector3Tween>& tweens) {
+    Targets& targets = TheTargets();
+    for (int i = 0; i < kTweens; ++i) {
+        const auto& v = tweens[i].step(16);
+        targets.nodes[i]->SetLocalScale({v[0], v[1], v[2]});
+    }
+}
+
+void BM_TweenyScale10k(benchmark::State& state) {
+    std::vector<Vector3Tween> tweens = StartTweenyScales();
+    TimeFrames(state, "tweeny-vector3", [&] { TweenyScaleFrame(tweens); });
 }
 BENCHMARK(BM_TweenyScale10k);
 
-void BM_TweenyColour10k(benchmark::State& state) {
-    Targets& targets = TheTargets();
+std::vector<ColourTween> StartTweenyColours() {
     std::vector<ColourTween> tweens;
     tweens.reserve(kTweens);
     for (int i = 0; i < kTweens; ++i)
@@ -221,14 +229,64 @@ void BM_TweenyColour10k(benchmark::State& state) {
                              .to(0.5f, 0.25f, 0.125f, 0.0f)
                              .during(kLongMilliseconds)
                              .via(tweeny::easing::quadraticOut));
-    TimeFrames(state, "tweeny-colour", [&] {
-        for (int i = 0; i < kTweens; ++i) {
-            const auto& c = tweens[i].step(16);
-            targets.sprites[i]->SetColor({c[0], c[1], c[2], c[3]});
-        }
-    });
+    return tweens;
+}
+
+void TweenyColourFrame(std::vector<ColourTween>& tweens) {
+    Targets& targets = TheTargets();
+    for (int i = 0; i < kTweens; ++i) {
+        const auto& c = tweens[i].step(16);
+        targets.sprites[i]->SetColor({c[0], c[1], c[2], c[3]});
+    }
+}
+
+void BM_TweenyColour10k(benchmark::State& state) {
+    std::vector<ColourTween> tweens = StartTweenyColours();
+    TimeFrames(state, "tweeny-colour", [&] { TweenyColourFrame(tweens); });
 }
 BENCHMARK(BM_TweenyColour10k);
+
+// Ours and tweeny on the same work in turns: a block of frames of one, then of the other, many
+// rounds over, the first of the two changing each round. A slow spell of the machine (another
+// program on the processor, a busy neighbour in the memory system) then falls on both, where
+// timing one after the other let it fall on one only. Each engine runs a few blocks untimed
+// first (caches, pages, branch history). The ratio is the median over rounds of the two blocks'
+// ratio; the times are each engine's median block.
+struct InTurns {
+    double oursUs = 0, peerUs = 0, ratio = 0;
+};
+
+template <class Ours, class Peer>
+InTurns TimeInTurns(Ours ours, Peer peer) {
+    constexpr int kRounds = 151, kFrames = 16, kWarmBlocks = 4;
+    auto block = [](auto& frame) {
+        auto t0 = Clock::now();
+        for (int i = 0; i < kFrames; ++i) {
+            frame();
+            benchmark::DoNotOptimize(g_values.data());
+        }
+        return std::chrono::duration<double, std::micro>(Clock::now() - t0).count() / kFrames;
+    };
+    for (int i = 0; i < kWarmBlocks; ++i) {
+        block(ours);
+        block(peer);
+    }
+    std::vector<double> o, p, r;
+    for (int round = 0; round < kRounds; ++round) {
+        double a = 0, b = 0;
+        if (round % 2 == 0) {
+            a = block(ours);
+            b = block(peer);
+        } else {
+            b = block(peer);
+            a = block(ours);
+        }
+        o.push_back(a);
+        p.push_back(b);
+        r.push_back(a / b);
+    }
+    return {Bench::Median(o), Bench::Median(p), Bench::Median(r)};
+}
 
 // A tween's whole life, in batches of 1,000: made from the pool, started by the first update
 // (start value read, first step written), killed, and returned to the pool by the next update.
@@ -319,10 +377,6 @@ double AllocationsPerLife() {
     return Bench::PerOperation(after - before, 1000);
 }
 
-double Ratio(const std::string& ours, const std::string& peer) {
-    return g_nsPerFrame[peer] > 0 ? g_nsPerFrame[ours] / g_nsPerFrame[peer] : 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -337,12 +391,37 @@ int main(int argc, char** argv) {
     std::printf("peer: whole life of a float tween = %.3g ns\n", g_nsPerLife["float"]);
     std::printf("peer: heap allocations per whole life of a DOScale tween = %.3g\n",
                 AllocationsPerLife());
-    Bench::PrintGoal("ours / tweeny time per frame of 10,000 float tweens", Ratio("ours", "tweeny"),
-                     "ratio", "<=", 0.5);
-    Bench::PrintGoal("ours / tweeny time per frame of 10,000 Vector3 node scales",
-                     Ratio("ours-vector3", "tweeny-vector3"), "ratio", "<=", 0.5);
-    Bench::PrintGoal("ours / tweeny time per frame of 10,000 sprite colours",
-                     Ratio("ours-colour", "tweeny-colour"), "ratio", "<=", 0.5);
+    // The goals' ratios, measured in turns (see TimeInTurns).
+    struct Pair {
+        const char* what;
+        InTurns turns;
+    };
+    std::vector<Pair> pairs;
+    {
+        StartFloats();
+        std::vector<FloatTween> peer = StartTweenyFloats();
+        pairs.push_back({"float tweens", TimeInTurns(OursFrame, [&] { TweenyFloatFrame(peer); })});
+    }
+    {
+        StartScales();
+        std::vector<Vector3Tween> peer = StartTweenyScales();
+        pairs.push_back(
+            {"Vector3 node scales", TimeInTurns(OursFrame, [&] { TweenyScaleFrame(peer); })});
+    }
+    {
+        StartColours();
+        std::vector<ColourTween> peer = StartTweenyColours();
+        pairs.push_back(
+            {"sprite colours", TimeInTurns(OursFrame, [&] { TweenyColourFrame(peer); })});
+    }
+    DOTween::Clear();
+    for (const Pair& pair : pairs)
+        std::printf("peer: in turns, us per frame of 10,000 %s: ours = %.3g, tweeny = %.3g\n",
+                    pair.what, pair.turns.oursUs, pair.turns.peerUs);
+    for (const Pair& pair : pairs)
+        Bench::PrintGoal(std::string("ours / tweeny time per frame of 10,000 ") + pair.what +
+                             " (in turns, median of rounds)",
+                         pair.turns.ratio, "ratio", "<=", 0.5);
     Bench::PrintGoal("whole life of a DOScale tween (make, start, kill, recycle)",
                      g_nsPerLife["vector3"], "ns", "<=", 100);
     Bench::PrintGoal("heap allocations per frame with 10,000 running tweens of every kind",
