@@ -16,6 +16,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "bench/BenchDisplay.h"
 #include "bench/BenchSupport.h"
@@ -258,6 +259,78 @@ CaptureRun CaptureWhileRunning(BenchWorld& w, int shots) {
     return run;
 }
 
+std::string ShapeName(const Sdl::SdlCapture::WorkerShape& shape) {
+    std::string name =
+        std::to_string(shape.threads) + (shape.threads == 1 ? " thread " : " threads ") +
+        (shape.priority.idleOnly ? "idle only"
+                                 : "at nice " + std::to_string(shape.priority.niceness));
+    if (shape.yieldToFrames) name += ", pausing while frames are drawn";
+    return name;
+}
+
+// Hands every call to one of several capture backends, so that worker shapes take turns and
+// each keeps its threads' priority (a thread cannot step forward again) and its loaded pictures.
+class TakingTurns : public ICaptureService {
+public:
+    std::vector<std::unique_ptr<Sdl::SdlCapture>> backends;
+    size_t current = 0;
+
+    int Start(const CaptureRequest& request) override { return backends[current]->Start(request); }
+    int Pending() const override { return backends[current]->Pending(); }
+    void RenderQueued() override { backends[current]->RenderQueued(); }
+    void DeliverFinished() override { backends[current]->DeliverFinished(); }
+    void Flush() override {
+        for (auto& b : backends) b->Flush();
+    }
+};
+
+// The worker's shapes side by side: in each round every shape has one capture window and the
+// plain window after it, so drift in the machine's load falls on every shape alike. Each
+// shape's first picture is drawn untimed (its worker loads the pictures then).
+template <class PrintParts>
+void CompareShapes(BenchWorld& w, PrintParts printParts) {
+    using Shape = Sdl::SdlCapture::WorkerShape;
+    const int half = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 8);
+    const std::vector<Shape> shapes = {{2, {10, false}, false},
+                                       {1, {19, false}, false},
+                                       {2, {0, true}, false},
+                                       {1, {0, true}, false},
+                                       {half, {0, true}, false}};
+    constexpr int kRounds = 3;
+    auto turns = std::make_unique<TakingTurns>();
+    TakingTurns& t = *turns;
+    Capture::Install(std::move(turns));
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        t.backends.push_back(std::make_unique<Sdl::SdlCapture>());
+        t.backends.back()->SetWorkerShape(shapes[i]);
+        t.current = i;
+        Capture::CaptureCamera(*Camera::Main(), 1080, 1920, "bench/warm.png");
+        while (Capture::Pending() > 0) PacedFrame(w);
+    }
+    std::vector<std::vector<CaptureRun>> runs(shapes.size());
+    for (int round = 0; round < kRounds; ++round)
+        for (size_t i = 0; i < shapes.size(); ++i) {
+            t.current = i;
+            runs[i].push_back(CaptureWhileRunning(w, 1));
+        }
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        std::vector<double> excess, delivery;
+        std::vector<Bench::FrameParts> plain, capture;
+        for (const CaptureRun& r : runs[i]) {
+            excess.push_back(r.medianExcessMs);
+            delivery.push_back(r.deliveryMs);
+            plain.push_back(r.longestPlainParts);
+            capture.push_back(r.longestCaptureParts);
+        }
+        std::printf(
+            "peer: capture worker with %s: longest frame during a capture over the plain window "
+            "after it = %.3g ms (median of %d rounds), asking to delivery = %.3g ms\n",
+            ShapeName(shapes[i]).c_str(), Bench::Median(excess), kRounds, Bench::Median(delivery));
+        printParts("longest plain frame (medians over rounds)", MedianParts(plain));
+        printParts("longest capture frame (medians over rounds)", MedianParts(capture));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -276,47 +349,23 @@ int main(int argc, char** argv) {
     w.display->Renderer().RenderToPixels(list, pixels);
     std::vector<std::uint8_t> png;
     g_encodeMs = MeanMs([&] { Sdl::PngCodec::Encode(pixels, png); }, 10);
-    // The worker's shapes side by side; raised nice values cannot be lowered again, so those
-    // at nice 0 come first and the default (the goal's figure) last.
-    struct Shape {
-        const char* name;
-        int threads, niceness;
-        bool yield;  // pauses while the screen's frame is drawn
-    };
-    const int half = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 8);
-    const Shape shapes[] = {{"half the cores", half, 0, false}, {"half the cores", half, 10, false},
-                            {"2 threads", 2, 10, false},        {"half the cores", half, 10, true},
-                            {"1 thread", 1, 19, false},         {"2 threads", 2, 19, true}};
     auto printParts = [](const char* what, const Bench::FrameParts& p) {
         std::printf(
             "  %s: whole %.3g = update %.3g + draw list %.3g + queueing %.3g + flush %.3g + "
             "present %.3g + GPU finish %.3g ms\n",
             what, p.Whole(), p.update, p.drawList, p.queue, p.flush, p.present, p.gpu);
     };
-    // CAKEDAY_BENCH_NO_SHAPES=1 leaves the comparison out (it takes minutes on a loaded machine).
-    const bool compareShapes = !std::getenv("CAKEDAY_BENCH_NO_SHAPES");
-    for (const Shape& shape : shapes) {
-        if (!compareShapes) break;
-        Bench::Captures().SetWorkerShape(shape.threads, shape.niceness, shape.yield);
-        CaptureRun r = CaptureWhileRunning(w, 5);
-        std::printf(
-            "peer: capture worker with %s at nice %d%s: longest frame during a capture over the "
-            "plain window after it = %.3g ms (median of %d), asking frame whole = %.3g ms, asking "
-            "to "
-            "delivery = %.3g ms\n",
-            shape.name, shape.niceness, shape.yield ? ", pausing while frames are drawn" : "",
-            r.medianExcessMs, r.shots, r.askingWholeMs, r.deliveryMs);
-        printParts("longest plain frame (medians over shots)", r.longestPlainParts);
-        printParts("longest capture frame (medians over shots)", r.longestCaptureParts);
+    // CAKEDAY_BENCH_SHAPES=1 adds the worker's shapes side by side (minutes on a loaded machine).
+    if (std::getenv("CAKEDAY_BENCH_SHAPES")) {
+        CompareShapes(w, printParts);
+        // The goal's captures on a worker of the default shape, as the game makes it.
+        Capture::Install(std::make_unique<Sdl::SdlCapture>());
     }
-    Bench::Captures().SetWorkerShape(Sdl::SdlCapture::DefaultThreads(),
-                                     Sdl::SdlCapture::kDefaultNiceness,
-                                     Sdl::SdlCapture::kDefaultYieldToFrames);
+    Bench::Captures().SetWorkerShape(Sdl::SdlCapture::DefaultShape());
     CaptureRun capture = CaptureWhileRunning(w, 9);
-    std::printf(
-        "peer: capture worker with the default %d threads at nice %d: asking to delivery = %.3g "
-        "ms\n",
-        Sdl::SdlCapture::DefaultThreads(), Sdl::SdlCapture::kDefaultNiceness, capture.deliveryMs);
+    const Sdl::SdlCapture::WorkerShape shape = Sdl::SdlCapture::DefaultShape();
+    std::printf("peer: capture worker of the default shape (%s): asking to delivery = %.3g ms\n",
+                ShapeName(shape).c_str(), capture.deliveryMs);
     double syncCaptureMs = MeanMs(
         [&] {
             SceneDrawer::BuildCamera(list, *Camera::Main(), {1080, 1920});

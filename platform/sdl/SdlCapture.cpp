@@ -42,11 +42,11 @@ SdlCapture::~SdlCapture() {
     DeliverFinished();
 }
 
-void SdlCapture::SetWorkerShape(int drawThreads, int nice, bool yield) {
+void SdlCapture::SetWorkerShape(const WorkerShape& asked) {
     std::lock_guard lock(mutex);
-    threads = drawThreads < 1 ? 1 : drawThreads;
-    niceness = nice < 0 ? 0 : nice;
-    yieldToFrames = yield;
+    shape = asked;
+    shape.threads = std::max(asked.threads, 1);
+    shape.priority.niceness = std::clamp(asked.priority.niceness, 0, 19);
 }
 
 int SdlCapture::Start(const CaptureRequest& request) {
@@ -136,10 +136,10 @@ void SdlCapture::WorkerLoop(std::shared_ptr<const PixelImage> placeholder) {
     // Made and used on this thread only, with the pictures it loads.
     SoftwareRasterizer rasterizer(std::move(placeholder));
     PixelImage pixels;
-    int appliedNiceness = 0;
+    ThreadPriority applied;
     for (;;) {
         Job job;
-        int nice = 0;
+        ThreadPriority priority;
         FrameGate* gate = nullptr;
         {
             std::unique_lock lock(mutex);
@@ -147,15 +147,15 @@ void SdlCapture::WorkerLoop(std::shared_ptr<const PixelImage> placeholder) {
             if (encoding.empty()) return;  // stopping, and everything is written
             job = std::move(encoding.front());
             encoding.pop_front();
-            rasterizer.SetThreads(threads, niceness);
-            nice = niceness;
-            gate = yieldToFrames ? &FrameGate::Screen() : nullptr;
+            rasterizer.SetThreads(shape.threads, shape.priority);
+            priority = shape.priority;
+            gate = shape.yieldToFrames ? &FrameGate::Screen() : nullptr;
             rasterizer.SetGate(gate);
         }
-        // A nice value can only be raised without privileges, so it is set once it is asked for.
-        if (nice > appliedNiceness) {
-            SetThreadNiceness(nice);
-            appliedNiceness = nice;
+        // A thread can only step back without privileges, so a priority is set once asked for.
+        if (priority.YieldsMoreThan(applied)) {
+            SetThreadPriority(priority);
+            applied = priority;
         }
         auto start = std::chrono::steady_clock::now();
         Result result;

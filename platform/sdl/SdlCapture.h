@@ -19,6 +19,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/screen/Camera.h"
 #include "platform/engine/screen/DrawList.h"
+#include "platform/sdl/ThreadPriority.h"
 
 namespace Platform::Sdl {
 
@@ -41,17 +42,21 @@ public:
     // Blocks until the worker has nothing left (tests, shutdown), then delivers.
     void Flush() override;
 
-    // How the worker draws: threads drawing one picture, the nice value of the worker and its
-    // helpers (see SoftwareRasterizer::SetThreads), and whether drawing and encoding pause
-    // while the screen's frame is drawn (FrameGate::Screen). Applies from the next picture.
-    void SetWorkerShape(int threads, int niceness, bool yieldToFrames = kDefaultYieldToFrames);
+    // How the worker draws a picture.
+    struct WorkerShape {
+        int threads = 1;             // drawing one picture (see SoftwareRasterizer::SetThreads)
+        ThreadPriority priority;     // of the worker and its helper threads
+        bool yieldToFrames = false;  // drawing and encoding pause while the screen's frame is
+                                     // drawn (FrameGate::Screen)
+    };
+    // Applies from the next picture. A priority that yields less than one already applied
+    // takes effect on the helpers only (a thread cannot step forward again unprivileged).
+    void SetWorkerShape(const WorkerShape& shape);
     // By default two threads at nice 10, not pausing for frames: measured beside half the
     // cores, one thread, nice 0 and 19 and pausing (bench/render), the longest frames grow in
     // the software GPU's finish, and fewer drawing threads are what keeps it on time; pausing
     // while frames are drawn left a loaded machine no time for the picture at all.
-    static int DefaultThreads() { return 2; }
-    static constexpr int kDefaultNiceness = 10;
-    static constexpr bool kDefaultYieldToFrames = false;
+    static WorkerShape DefaultShape() { return {2, {10, false}, false}; }
 
     // Main-thread cost of the last capture in milliseconds (draw list and picture copies).
     double LastMainThreadMs() const { return lastMainThreadMs; }
@@ -96,8 +101,7 @@ private:
     int busy = 0;  // jobs handed to the worker and not yet delivered
     double encodeMs = 0, rasterMs = 0;
     bool stopping = false;
-    int threads = DefaultThreads(), niceness = kDefaultNiceness;
-    bool yieldToFrames = kDefaultYieldToFrames;
+    WorkerShape shape = DefaultShape();
     std::thread worker;
 };
 

@@ -4,10 +4,6 @@
 // here, as the screen's renderer does.
 #include "platform/sdl/SoftwareRasterizer.h"
 
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -64,17 +60,6 @@ bool TopLeft(float dx, float dy) {
     return (dy == 0 && dx > 0) || dy < 0;
 }
 }  // namespace
-
-void SetThreadNiceness(int niceness) {
-    // Linux keeps a nice value per thread; elsewhere this changes nothing, which only costs
-    // the game some frame time during a capture.
-#if defined(__linux__)
-    if (niceness > 0)
-        setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), std::min(niceness, 19));
-#else
-    (void)niceness;
-#endif
-}
 
 SoftwareRasterizer::SoftwareRasterizer(std::shared_ptr<const PixelImage> p)
     : placeholder(std::move(p)) {}
@@ -251,7 +236,7 @@ bool SoftwareRasterizer::Render(const DrawList& list, const std::string& assetDi
     std::vector<std::thread> helpers;
     for (int b = 1; b < bands; ++b)
         helpers.emplace_back([&, b] {
-            SetThreadNiceness(niceness);
+            SetThreadPriority(priority);
             DrawBand(list, pictures, {0, 0, w, h, b, bands}, out, gate);
         });
     DrawBand(list, pictures, {0, 0, w, h, 0, bands}, out, gate);

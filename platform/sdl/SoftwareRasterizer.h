@@ -11,14 +11,11 @@
 #include <vector>
 
 #include "platform/engine/screen/DrawList.h"
+#include "platform/sdl/ThreadPriority.h"
 
 namespace Platform::Sdl {
 
 class FrameGate;
-
-// Gives the calling thread a nice value (0-19) where the system keeps one per thread, so it
-// yields the processors to the game's threads when they are busy.
-void SetThreadNiceness(int niceness);
 
 class SoftwareRasterizer {
 public:
@@ -32,11 +29,11 @@ public:
                 std::string& error);
     // Lines about pictures that could not be loaded since the last call, once per file.
     std::vector<std::string> TakeProblems();
-    // How many threads draw a picture (the calling one included; at least 1), and the nice
-    // value the helper threads run at (0: as the caller; higher yields the cores to the game).
-    void SetThreads(int threads, int niceness) {
+    // How many threads draw a picture (the calling one included; at least 1), and the
+    // priority the helper threads run at (the default: as the caller).
+    void SetThreads(int threads, ThreadPriority priority) {
         this->threads = threads < 1 ? 1 : threads;
-        this->niceness = niceness;
+        this->priority = priority;
     }
     // Every drawing thread passes `gate` before each row it fills (null: none), so drawing
     // pauses while the gate is closed (see FrameGate).
@@ -66,7 +63,8 @@ private:
                              PixelImage& out, FrameGate* gate);
 
     std::shared_ptr<const PixelImage> placeholder;
-    int threads = 1, niceness = 0;
+    int threads = 1;
+    ThreadPriority priority;
     FrameGate* gate = nullptr;
     std::map<std::string, std::shared_ptr<const PixelImage>> files;  // by full path
     std::map<std::uint32_t, const PixelImage*> byFile;  // by TextureFiles id, for this assetDir

@@ -95,7 +95,7 @@ TEST_F(CaptureTest, WritesThePictureAndNotifiesOnceOnTheMainThread) {
 // being drawn (the gate closed), and the picture is finished once the gate opens.
 TEST_F(CaptureTest, AYieldingWorkerWaitsWhileTheScreensFrameIsDrawn) {
     auto& captures = static_cast<Sdl::SdlCapture&>(Capture::Backend());
-    captures.SetWorkerShape(2, 0, true);
+    captures.SetWorkerShape({2, {}, true});
     Sdl::FrameGate& gate = Sdl::FrameGate::Screen();
     int id = Capture::CaptureCamera(*camera, 64, 48, "pictures/held.png");
     ASSERT_GT(id, 0);
@@ -114,8 +114,40 @@ TEST_F(CaptureTest, AYieldingWorkerWaitsWhileTheScreensFrameIsDrawn) {
     ASSERT_TRUE(Sdl::PngCodec::DecodeFile(Files::DataPath("pictures/held.png"), png));
     EXPECT_TRUE(Near(PixelAt(png, 32, 24), Color{1, 0, 0})) << PixelAt(png, 32, 24);
     EXPECT_TRUE(Near(PixelAt(png, 2, 2), Color::FromHex(0x3366CC))) << PixelAt(png, 2, 2);
-    captures.SetWorkerShape(Sdl::SdlCapture::DefaultThreads(), Sdl::SdlCapture::kDefaultNiceness,
-                            Sdl::SdlCapture::kDefaultYieldToFrames);
+    captures.SetWorkerShape(Sdl::SdlCapture::DefaultShape());
+}
+
+// However the worker is shaped (drawing threads sharing the rows, their priority), the file is
+// the same to the byte. Each shape gets a worker of its own: a priority cannot be undone.
+TEST_F(CaptureTest, EveryWorkerShapeWritesTheSameFile) {
+    SceneObject& topping = SceneObject::Create("Topping");
+    topping.GetNode().SetLocalEulerAngles({0, 0, 30});
+    topping.GetNode().SetLocalScale({0.4f, 0.4f, 1});
+    auto& art = topping.AddComponent<SpriteRenderer>();
+    art.SetSprite("art/toppings/g0_01.png");
+    art.SetColor({1, 0.8f, 0.6f, 0.7f});
+    art.SetSortingOrder(5);
+    const Sdl::SdlCapture::WorkerShape shapes[] = {{1, {}, false},
+                                                   Sdl::SdlCapture::DefaultShape(),
+                                                   {4, {19, false}, false},
+                                                   {3, {0, true}, false}};
+    std::vector<std::string> files;
+    for (const Sdl::SdlCapture::WorkerShape& shape : shapes) {
+        auto worker = std::make_unique<Sdl::SdlCapture>();
+        worker->SetWorkerShape(shape);
+        Capture::Install(std::move(worker));
+        const std::string path = "pictures/shape" + std::to_string(files.size()) + ".png";
+        // Tall enough that four threads share the rows.
+        ASSERT_GT(Capture::CaptureCamera(*camera, 120, 320, path), 0);
+        RunUntilDone();
+        std::ifstream in(Files::DataPath(path), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        files.push_back(bytes.str());
+        ASSERT_FALSE(files.back().empty()) << shape.threads << " threads wrote nothing";
+        EXPECT_EQ(files.back(), files.front()) << shape.threads << " threads";
+    }
+    EXPECT_TRUE(errors.empty());
 }
 
 TEST_F(CaptureTest, PictureMatchesTheScreenAtSampledPoints) {
