@@ -10,7 +10,6 @@
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/screen/Canvas.h"
 #include "platform/engine/screen/Image.h"
-#include "platform/engine/screen/Text.h"
 #include "platform/engine/ui/UiRects.h"
 
 namespace Game {
@@ -31,13 +30,8 @@ AdsCanvas& BuildCover(Platform::SceneObject& owner) {
     backdrop.SetColor({0.99f, 0.93f, 0.96f, 1});
     Platform::SceneObject& label =
         Centered("Text", &root.GetNode(), {0.5f, 0.5f}, {0, 90}, {900, 120});
-    auto& text = label.AddComponent<Platform::Text>();
-    text.SetFont("fonts/Quicksand-Bold.ttf");
-    text.SetFontSize(64);
-    text.SetAlignment(Platform::ETextAnchor::MiddleCenter);
-    text.SetColor({0.36f, 0.27f, 0.45f, 1});
-    text.SetString("Welcome back!");
-    text.SetRaycastTarget(false);
+    Platform::UiRects::AddLabel(label, "Welcome back!", "fonts/Quicksand-Bold.ttf", 64,
+                                {0.36f, 0.27f, 0.45f, 1});
     Platform::SceneObject& track =
         Centered("Track", &root.GetNode(), {0.5f, 0.5f}, {0, -60}, {760, 56});
     auto& trackImage = track.AddComponent<Platform::Image>();

@@ -34,14 +34,7 @@ Platform::Text& Label(Platform::Node& parent, const std::string& name, const std
                       float fontSize, Platform::Color color, Vector2 at, Vector2 size,
                       Platform::ETextAnchor align) {
     SceneObject& object = Rect(&parent, name, at, size);
-    auto& label = object.AddComponent<Platform::Text>();
-    label.SetFont(kFont);
-    label.SetFontSize(fontSize);
-    label.SetString(text);
-    label.SetColor(color);
-    label.SetAlignment(align);
-    label.SetRaycastTarget(false);
-    return label;
+    return Platform::UiRects::AddLabel(object, text, kFont, fontSize, color, align);
 }
 
 Platform::Button& PillButton(Platform::Node& parent, const std::string& name,

@@ -34,14 +34,7 @@ Platform::Image& Picture(SceneObject& object, const std::string& sprite, bool ra
 
 Platform::Text& Label(SceneObject& object, const std::string& text, float size,
                       Platform::Color color) {
-    auto& label = object.AddComponent<Platform::Text>();
-    label.SetFont(kFont);
-    label.SetFontSize(size);
-    label.SetAlignment(Platform::ETextAnchor::MiddleCenter);
-    label.SetColor(color);
-    label.SetString(text);
-    label.SetRaycastTarget(false);
-    return label;
+    return Platform::UiRects::AddLabel(object, text, kFont, size, color);
 }
 
 SceneObject& Button(const std::string& name, Platform::Node* parent, Platform::Vector2 anchor,

@@ -46,14 +46,7 @@ SceneObject& LocalOverlay::Canvas(const std::string& name, bool blocking) {
 
 Text& LocalOverlay::Write(SceneObject& object, const std::string& text, float fontSize, Color color,
                           const std::string& font) {
-    auto& label = object.AddComponent<Text>();
-    if (!font.empty()) label.SetFont(font);
-    label.SetFontSize(fontSize);
-    label.SetAlignment(ETextAnchor::MiddleCenter);
-    label.SetColor(color);
-    label.SetString(text);
-    label.SetRaycastTarget(false);
-    return label;
+    return UiRects::AddLabel(object, text, font, fontSize, color);
 }
 
 SceneObject& LocalOverlay::Box(Node& parent, const std::string& name, Vector2 at, Vector2 size,

@@ -4,8 +4,8 @@
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/screen/Image.h"
-#include "platform/engine/screen/Text.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/UiRects.h"
 #include "tools/ToolsLayout.h"
 #include "tools/photo/ImageManager.h"
 #include "tools/photo/ImageUtils.h"
@@ -48,13 +48,7 @@ SceneObject& BuildUploadPanel(Platform::Node* parent, float bottom) {
     AddIcon(&icon.GetNode(), "art/ui/icon_photo.png", {100, 100});
     SceneObject& label =
         MakeRect("Label", &button.GetNode(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {70, 0}, {-170, 0});
-    auto& text = label.AddComponent<Platform::Text>();
-    text.SetFont(kFont);
-    text.SetFontSize(54);
-    text.SetAlignment(Platform::ETextAnchor::MiddleCenter);
-    text.SetColor(kInk);
-    text.SetRaycastTarget(false);
-    text.SetString("Add a photo");
+    Platform::UiRects::AddLabel(label, "Add a photo", kFont, 54, kInk);
     auto& press = button.AddComponent<Platform::Button>();
     press.onClick.Connect([] {
         if (ImageUtils* utils = ImageUtils::SafeInstance()) utils->PickImage();

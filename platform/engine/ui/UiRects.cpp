@@ -39,4 +39,16 @@ SceneObject& ReferenceCanvas(const std::string& name, int sortingOrder, Node* pa
     return object;
 }
 
+Text& AddLabel(SceneObject& object, const std::string& text, const std::string& font,
+               float fontSize, Color color, ETextAnchor alignment) {
+    auto& label = object.AddComponent<Text>();
+    if (!font.empty()) label.SetFont(font);
+    label.SetFontSize(fontSize);
+    label.SetAlignment(alignment);
+    label.SetColor(color);
+    label.SetString(text);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
 }  // namespace Platform::UiRects
