@@ -71,6 +71,9 @@ public:
     bool AoaShowing() const { return aoaShowing; }
     bool InterShowing() const { return interShowing; }
     bool RewardShowing() const { return rewardShowing; }
+    bool FullScreenAdShowing() const override {
+        return aoaShowing || interShowing || rewardShowing;
+    }
     int InterstitialRetryAttempt() const { return interstitialRetryAttempt; }
     int RewardedRetryAttempt() const { return rewardedRetryAttempt; }
     int MrecRetryAttempt() const { return mrecRetryAttempt; }

@@ -49,6 +49,9 @@ public:
     virtual void ShowInterstitial(const std::string& placement, bool useCounter,
                                   bool ignoreCapping) = 0;
     virtual bool GetNativeAdOnOff() const = 0;
+    // A full-screen ad (app-open, interstitial, rewarded) is over the game, or closed a moment
+    // ago (the manager clears its state shortly after the close).
+    virtual bool FullScreenAdShowing() const = 0;
 };
 
 class ICollapNativeManager {

@@ -1,6 +1,7 @@
 // The toast's pool of one and its animation.
 #include "tutorial/UINotificationText.h"
 
+#include "ads/AdsReferences.h"
 #include "data/TemplateFactorySO.h"
 #include "framework/PopupHelper.h"
 #include "platform/engine/Log.h"
@@ -44,7 +45,34 @@ void UINotificationText::Push(const std::string& msg) {
 void UINotificationText::Show(const std::string& msg) {
     if (_txtMain) _txtMain->SetString(msg);
     if (!sequence) BuildSequence();
+    if (Covered()) {
+        Wait();
+        return;
+    }
+    _waiting = false;
     if (Platform::Sequence* s = sequence.Get()) s->Restart();
+}
+
+bool UINotificationText::Covered() {
+    IAdsManager* ads = AdsReferences::Ads();
+    return ads && ads->FullScreenAdShowing();
+}
+
+void UINotificationText::Wait() {
+    _waiting = true;
+    if (Platform::Sequence* s = sequence.Get()) s->Pause();
+    if (auto* group = GetComponent<Platform::CanvasGroup>()) group->SetAlpha(0);
+}
+
+void UINotificationText::Update() {
+    // An ad that comes up while the message plays holds it too; either way it plays whole after.
+    bool covered = Covered();
+    if (covered && !_waiting) {
+        Wait();
+    } else if (!covered && _waiting) {
+        _waiting = false;
+        if (Platform::Sequence* s = sequence.Get()) s->Restart();
+    }
 }
 
 void UINotificationText::BuildSequence() {

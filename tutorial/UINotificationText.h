@@ -1,7 +1,9 @@
 // Short floating messages ("Deleted", "Downloaded"): one message instance, made from its template
 // the first time and shown above everything under the popup root; a new message replaces one
 // still on screen and restarts its animation (scale in, fade in and rise, pause, fade out, then
-// hidden), on real time. A message lasts 1.8 s with the defaults.
+// hidden), on real time. A message lasts 1.8 s with the defaults. While a full-screen ad is over
+// the game (one asked for by the same tap, say) the message waits, hidden, and plays from its
+// start once the ad has gone, so the player sees it.
 #pragma once
 
 #include <string>
@@ -37,12 +39,18 @@ public:
     void Show(const std::string& msg);
     // The message instance, or null before the first message (tests).
     static UINotificationText* Current();
+    // Waiting, hidden, for a full-screen ad to go.
+    bool Waiting() const { return _waiting; }
 
 protected:
+    void Update() override;
     void OnDestroy() override;
 
 private:
     void BuildSequence();
+    void Wait();
+    static bool Covered();
+    bool _waiting = false;
     Platform::TweenRef<Platform::Sequence> sequence;
     static inline Platform::Ref<UINotificationText> pool[1];
     static inline int _poolIndex = 0;

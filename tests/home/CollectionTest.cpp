@@ -12,6 +12,7 @@
 #include "ads/AdsManagers.h"
 #include "ads/NativeAdHolder.h"
 #include "data/DataMain.h"
+#include "data/GameStatic.h"
 #include "framework/PopupBehaviour.h"
 #include "framework/SceneTransitionHelper.h"
 #include "home/CollectionCellView.h"
@@ -33,6 +34,7 @@
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/ScrollList.h"
 #include "platform/local/FolderGallery.h"
+#include "platform/local/LocalAdScreen.h"
 #include "platform/local/LocalAnalytics.h"
 #include "platform/local/LocalShare.h"
 #include "platform/sdl/PngCodec.h"
@@ -331,6 +333,32 @@ TEST_F(CollectionTest, SavingToTheGalleryShowsDownloadedOrTheError) {
     EXPECT_EQ(Game::DataMain::ScreenshotList(), (std::vector<std::string>{a}));
     game.RunFor(2.0);
     EXPECT_EQ(Toast(), "");
+}
+
+// Past the rating point a save asks for an interstitial too: the "Downloaded" message that comes
+// back meanwhile waits for the ad to close instead of playing out unseen under it.
+TEST_F(CollectionTest, TheDownloadedMessageWaitsForTheInterstitialOfTheSameTap) {
+    Game::AdsManagers::InstallStartupHook();
+    Game::GameStatic::SetShowRate(true);
+    AddPicture("a");
+    PopupCollection& popup = OpenCollection();
+    Game::AdsManager::Instance()->Init();
+    game.RunFor(3);
+    ASSERT_EQ(Rows(popup).front(), "ad");
+    popup.OnSave(2);  // the picture after the ad row's two cells
+    game.Step(2);
+    ASSERT_TRUE(Platform::LocalAdScreen::FullScreenShowing());
+    auto* toast = Game::UINotificationText::Current();
+    ASSERT_NE(toast, nullptr);
+    game.RunFor(1);
+    EXPECT_TRUE(toast->Waiting());
+    EXPECT_FLOAT_EQ(toast->GetComponent<Platform::CanvasGroup>()->Alpha(), 0);
+    ASSERT_TRUE(Platform::LocalAdScreen::CloseFullScreen());
+    game.RunFor(0.6);  // the manager counts the ad as showing until a moment after its close
+    EXPECT_FALSE(toast->Waiting());
+    game.RunFor(0.5);
+    EXPECT_EQ(Toast(), "Downloaded");
+    EXPECT_GT(toast->GetComponent<Platform::CanvasGroup>()->Alpha(), 0.9f);
 }
 
 TEST_F(CollectionTest, TheFinishedCakeOpensTheSharePopupWithCloseAndNotLib) {

@@ -21,6 +21,7 @@ public:
         Game::AdsReferences::SetCollapNative(nullptr);
     }
     bool gdprDone = true, aoaShowSuccess = false, mrecReady = false, nativeOn = false;
+    bool fullScreenAd = false;
     // When false, image interstitials stay "open" until CloseInter().
     bool closeInterAtOnce = true;
     std::vector<std::string> calls;
@@ -67,6 +68,7 @@ public:
         calls.push_back("ShowInterstitial(" + placement + ")");
     }
     bool GetNativeAdOnOff() const override { return nativeOn; }
+    bool FullScreenAdShowing() const override { return fullScreenAd; }
     void ShowNative() override { calls.push_back("ShowNative"); }
     void RefreshNaitve() override { calls.push_back("RefreshNaitve"); }
 };
