@@ -52,14 +52,11 @@ bool LocalAudio::WavLength(const std::string& bytes, float& seconds, std::string
 }
 
 bool LocalAudio::LoadClip(const std::string& path, Clip& out) {
-    FileRead read = FileReader::Read(path, EFileKind::Sound);
-    if (!read) {
-        if (read.refusal != EFileRefusal::Missing)
-            Log::Warning(FileReader::Describe(read, path, EFileKind::Sound, "it stays silent"));
-        return false;
-    }
+    std::optional<std::string> bytes =
+        FileReader::ReadOrWarn(path, EFileKind::Sound, "it stays silent");
+    if (!bytes) return false;
     std::string error;
-    if (!WavLength(read.bytes, out.seconds, error)) {
+    if (!WavLength(*bytes, out.seconds, error)) {
         Log::Warning("audio: cannot read " + path + " (" + error + ")");
         return false;
     }

@@ -71,19 +71,14 @@ bool PngCodec::Encode(const PixelImage& image, std::vector<std::uint8_t>& out, b
 }
 
 bool PngCodec::DecodeFile(const std::string& path, PixelImage& out) {
-    FileRead read = FileReader::Read(path, EFileKind::Picture);
-    if (!read) {
-        if (read.refusal != EFileRefusal::Missing)
-            Log::Warning(FileReader::Describe(read, path, EFileKind::Picture, ""));
-        return false;
-    }
-    if (read.bytes.empty()) return false;
+    std::optional<std::string> bytes = FileReader::ReadOrWarn(path, EFileKind::Picture, "");
+    if (!bytes || bytes->empty()) return false;
     Ctx ctx(spng_ctx_new(0));
     if (!ctx) return false;
     // A picture is never larger than a capture can be; a header claiming more is hostile.
     spng_set_image_limits(ctx.get(), kMaxSide, kMaxSide);
     spng_set_chunk_limits(ctx.get(), 4 * 1024 * 1024, 16 * 1024 * 1024);
-    spng_set_png_buffer(ctx.get(), read.bytes.data(), read.bytes.size());
+    spng_set_png_buffer(ctx.get(), bytes->data(), bytes->size());
     spng_ihdr ihdr{};
     if (spng_get_ihdr(ctx.get(), &ihdr) != 0) return false;
     size_t size = 0;

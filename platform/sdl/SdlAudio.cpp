@@ -54,14 +54,11 @@ SdlAudio::~SdlAudio() {
 }
 
 bool SdlAudio::LoadClip(const std::string& path, Clip& out) {
-    FileRead read = FileReader::Read(path, EFileKind::Sound);
-    if (!read) {
-        if (read.refusal != EFileRefusal::Missing)
-            Log::Warning(FileReader::Describe(read, path, EFileKind::Sound, "it stays silent"));
-        return false;
-    }
-    Mix_Chunk* chunk = mix.LoadWAV_RW(
-        SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size())), 1);
+    std::optional<std::string> bytes =
+        FileReader::ReadOrWarn(path, EFileKind::Sound, "it stays silent");
+    if (!bytes) return false;
+    Mix_Chunk* chunk =
+        mix.LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
     if (!chunk) {
         Log::Warning("audio: cannot read " + path + " (" + Mix_GetError() + ")");
         return false;

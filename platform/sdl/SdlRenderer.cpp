@@ -118,14 +118,11 @@ SdlRenderer::Slot SdlRenderer::FileTexture(std::uint32_t file) {
     // Decoded already while the window was being made, when the first frame is known to use it.
     SDL_Surface* surface = PictureWarmup::Take(path);
     if (!surface) {
-        FileRead read = FileReader::Read(full, EFileKind::Picture);
-        if (!read && read.refusal != EFileRefusal::Missing)
-            Log::Warning(
-                FileReader::Describe(read, full, EFileKind::Picture, "drawing a placeholder"));
+        std::optional<std::string> bytes =
+            FileReader::ReadOrWarn(full, EFileKind::Picture, "drawing a placeholder");
         SDL_Surface* loaded =
-            read
-                ? IMG_Load_RW(
-                      SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size())), 1)
+            bytes
+                ? IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1)
                 : nullptr;
         surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
         if (loaded) SDL_FreeSurface(loaded);
