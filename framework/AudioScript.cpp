@@ -59,34 +59,31 @@ void AudioScript::Stop() {
 }
 
 void AudioScript::FadeIn(float duration) {
-    _tween.Kill();
-    Platform::Ref<Platform::AudioSource> source(&AudioSource());
-    _tween = Platform::DOTween::To([source] { return source ? source->Volume() : 0.0f; },
-                                   [source](float v) {
-                                       if (source) source->SetVolume(v);
-                                   },
-                                   1.0f, duration)
-                 ->From(0.0f)
-                 ->SetEase(Platform::EEase::Linear)
-                 ->SetUpdate(true)
-                 ->SetTarget(this);
+    Fade(0.0f, 1.0f, duration);
 }
 
 void AudioScript::FadeOut(float duration) {
+    Platform::Ref<Platform::AudioSource> source(&AudioSource());
+    Fade(1.0f, 0.0f, duration)->OnComplete([source] {
+        if (source) source->Stop();
+    });
+}
+
+Platform::Tweener* AudioScript::Fade(float from, float to, float duration) {
     _tween.Kill();
     Platform::Ref<Platform::AudioSource> source(&AudioSource());
-    _tween = Platform::DOTween::To([source] { return source ? source->Volume() : 0.0f; },
-                                   [source](float v) {
-                                       if (source) source->SetVolume(v);
-                                   },
-                                   0.0f, duration)
-                 ->From(1.0f)
-                 ->SetEase(Platform::EEase::Linear)
-                 ->SetUpdate(true)
-                 ->SetTarget(this)
-                 ->OnComplete([source] {
-                     if (source) source->Stop();
-                 });
+    Platform::Tweener* fade =
+        Platform::DOTween::To([source] { return source ? source->Volume() : 0.0f; },
+                              [source](float v) {
+                                  if (source) source->SetVolume(v);
+                              },
+                              to, duration)
+            ->From(from)
+            ->SetEase(Platform::EEase::Linear)
+            ->SetUpdate(true)
+            ->SetTarget(this);
+    _tween = fade;
+    return fade;
 }
 
 }  // namespace PFramework

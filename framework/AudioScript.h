@@ -11,6 +11,10 @@
 #include "platform/engine/AudioSource.h"
 #include "platform/engine/tween/TweenRef.h"
 
+namespace Platform {
+class Tweener;
+}
+
 namespace PFramework {
 
 class AudioScript : public CachedComponent {
@@ -35,6 +39,9 @@ private:
     // Mutes the source by the switch that governs the config (none: left as it is).
     void ApplyMute();
     void OnSwitchChanged(bool);
+    // Replaces any fade with a linear one of the volume from `from` to `to` over `duration`
+    // seconds of unscaled time.
+    Platform::Tweener* Fade(float from, float to, float duration);
 
     std::optional<AudioConfig> _config;
     Platform::Ref<Platform::AudioSource> _audioSource;
