@@ -3,7 +3,6 @@
 #include "platform/sdl/Display.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -19,6 +18,7 @@
 #include "platform/engine/screen/Screen.h"
 #include "platform/sdl/EventRouter.h"
 #include "platform/sdl/FrameGate.h"
+#include "platform/sdl/ImageLibrary.h"
 #include "platform/sdl/PngCodec.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlSubsystems.h"
@@ -51,7 +51,7 @@ static void PinLoadedLibraries() {}
 #endif
 
 void Display::StopVideo() {
-    IMG_Quit();
+    ImageLibrary::Stop();
     std::lock_guard lock(SubsystemLock());
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -78,7 +78,6 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
             Log::Error(std::string("cannot start SDL video: ") + SDL_GetError());
             return nullptr;
         }
-        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     }
     auto reached = [&options](const char* step) {
         if (options.stepReached) options.stepReached(step);

@@ -2,7 +2,6 @@
 #include "platform/sdl/PictureWarmup.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -16,6 +15,7 @@
 #include "platform/engine/FileReader.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
+#include "platform/sdl/PictureDecoder.h"
 
 namespace Platform::Sdl {
 
@@ -41,12 +41,8 @@ bool IsSafeAssetPath(const std::string& path) {
 SDL_Surface* Decode(const std::string& assetPath) {
     FileRead read = FileReader::Read(Files::AssetPath(assetPath), EFileKind::Picture);
     if (!read) return nullptr;
-    SDL_Surface* loaded =
-        IMG_Load_RW(SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size())), 1);
-    if (!loaded) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    return rgba;
+    std::string why;
+    return PictureDecoder::Decode(read.bytes, why);
 }
 
 struct Warmup {
@@ -130,8 +126,7 @@ void PictureWarmup::Begin(const std::string& listFile, const std::string& shippe
     for (const std::string& path : w.listed) w.entries[path];
     w.next = 0;
     w.recorded.clear();
-    IMG_Init(IMG_INIT_PNG);  // before any thread decodes
-    Files::AssetDir();       // worked out once, here, not by racing workers
+    Files::AssetDir();  // worked out once, here, not by racing workers
     const int threads = std::min<int>(kMaxThreads, static_cast<int>(w.listed.size()));
     for (int i = 0; i < threads; ++i) w.workers.emplace_back([&w] { WorkerLoop(w); });
 }

@@ -70,26 +70,53 @@ bool PngCodec::Encode(const PixelImage& image, std::vector<std::uint8_t>& out, b
     return true;
 }
 
-bool PngCodec::DecodeFile(const std::string& path, PixelImage& out) {
-    std::optional<std::string> bytes = FileReader::ReadOrWarn(path, EFileKind::Picture, "");
-    if (!bytes || bytes->empty()) return false;
+bool PngCodec::Decode(const void* bytes, size_t size, const PixelsFor& pixelsFor,
+                      std::string& why) {
     Ctx ctx(spng_ctx_new(0));
-    if (!ctx) return false;
+    if (!ctx) {
+        why = "out of memory";
+        return false;
+    }
     // A picture is never larger than a capture can be; a header claiming more is hostile.
     spng_set_image_limits(ctx.get(), kMaxSide, kMaxSide);
     spng_set_chunk_limits(ctx.get(), 4 * 1024 * 1024, 16 * 1024 * 1024);
-    spng_set_png_buffer(ctx.get(), bytes->data(), bytes->size());
+    spng_set_png_buffer(ctx.get(), bytes, size);
     spng_ihdr ihdr{};
-    if (spng_get_ihdr(ctx.get(), &ihdr) != 0) return false;
-    size_t size = 0;
-    if (spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &size) != 0) return false;
-    out.width = static_cast<int>(ihdr.width);
-    out.height = static_cast<int>(ihdr.height);
-    out.rgba.resize(size);
-    if (spng_decode_image(ctx.get(), out.rgba.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS) != 0)
+    size_t length = 0;
+    int result = spng_get_ihdr(ctx.get(), &ihdr);
+    if (result == 0) result = spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &length);
+    if (result != 0) {
+        why = std::string("not a readable PNG (") + spng_strerror(result) + ")";
         return false;
-    ++out.version;
+    }
+    std::uint8_t* pixels = pixelsFor(static_cast<int>(ihdr.width), static_cast<int>(ihdr.height));
+    if (!pixels) {
+        why = "no room for the pixels";
+        return false;
+    }
+    result = spng_decode_image(ctx.get(), pixels, length, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+    if (result != 0) {
+        why = std::string("a damaged PNG (") + spng_strerror(result) + ")";
+        return false;
+    }
     return true;
+}
+
+bool PngCodec::DecodeFile(const std::string& path, PixelImage& out) {
+    std::optional<std::string> bytes = FileReader::ReadOrWarn(path, EFileKind::Picture, "");
+    if (!bytes || bytes->empty()) return false;
+    std::string why;
+    const bool ok = Decode(
+        bytes->data(), bytes->size(),
+        [&out](int width, int height) {
+            out.width = width;
+            out.height = height;
+            out.rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+            return out.rgba.data();
+        },
+        why);
+    if (ok) ++out.version;
+    return ok;
 }
 
 }  // namespace Platform::Sdl

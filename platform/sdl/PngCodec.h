@@ -2,7 +2,9 @@
 // row filter): captures must be written quickly, and the files stay reasonably small.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,13 @@ public:
     // encoder fails.
     static bool Encode(const PixelImage& image, std::vector<std::uint8_t>& out,
                        bool keepAlpha = false, FrameGate* gate = nullptr);
+    // Where a decode writes its pixels: width × height RGBA pixels, rows top-first, no gaps; null
+    // stops the decode.
+    using PixelsFor = std::function<std::uint8_t*(int width, int height)>;
+    // Decodes PNG bytes to RGBA into what `pixelsFor` hands out; false, with the reason in
+    // `why`, when they are damaged or claim more than 8192 pixels a side.
+    static bool Decode(const void* bytes, size_t size, const PixelsFor& pixelsFor,
+                       std::string& why);
     // Decodes a PNG file to RGBA; false when it is missing or damaged.
     static bool DecodeFile(const std::string& path, PixelImage& out);
 };

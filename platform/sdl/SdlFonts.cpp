@@ -8,10 +8,10 @@
 #include <cstring>
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
+#include "platform/sdl/TtfLibrary.h"
 
 namespace Platform::Sdl {
 
@@ -21,39 +21,51 @@ namespace {
 int g_libraryUsers = 0;
 }  // namespace
 
-SdlFonts::SdlFonts() {
-    if (g_libraryUsers == 0 && !TTF_WasInit() && TTF_Init() != 0) {
-        Log::Error(std::string("cannot start the font library: ") + TTF_GetError());
-        return;
+SdlFonts::SdlFonts() = default;
+
+bool SdlFonts::Start() {
+    if (started) return ttf != nullptr;
+    started = true;
+    std::string why;
+    const TtfLibrary* library = TtfLibrary::Load(why);
+    if (!library) {
+        Log::Error("cannot load the font library (" + why + "); text is not drawn");
+        return false;
+    }
+    if (g_libraryUsers == 0 && !library->WasInit() && library->Init() != 0) {
+        Log::Error(std::string("cannot start the font library: ") + SDL_GetError());
+        return false;
     }
     ++g_libraryUsers;
-    ready = true;
+    ttf = library;
+    return true;
 }
 
 SdlFonts::~SdlFonts() {
+    if (!ttf) return;
     for (auto& [key, face] : faces)
-        if (face->font) TTF_CloseFont(face->font);
+        if (face->font) ttf->CloseFont(face->font);
     faces.clear();
-    if (ready && --g_libraryUsers == 0) TTF_Quit();
+    if (--g_libraryUsers == 0) ttf->Quit();
 }
 
 SdlFonts::Face* SdlFonts::FaceFor(const std::string& fontPath, int pixelSize) {
-    if (!ready) return nullptr;
+    if (!Start()) return nullptr;
     auto key = std::make_pair(fontPath, pixelSize);
     if (auto it = faces.find(key); it != faces.end()) return it->second.get();
     if (failedFonts.count(fontPath)) return nullptr;
     std::string full = Files::AssetPath(fontPath);
-    TTF_Font* font = TTF_OpenFont(full.c_str(), pixelSize);
+    TTF_Font* font = ttf->OpenFont(full.c_str(), pixelSize);
     if (!font) {
         failedFonts.insert(fontPath);
-        Log::Error("cannot open font " + full + ": " + TTF_GetError());
+        Log::Error("cannot open font " + full + ": " + SDL_GetError());
         return nullptr;
     }
     auto face = std::make_unique<Face>();
     face->font = font;
-    face->metrics.ascent = static_cast<float>(TTF_FontAscent(font));
-    face->metrics.descent = static_cast<float>(TTF_FontDescent(font));
-    face->metrics.lineSkip = static_cast<float>(TTF_FontLineSkip(font));
+    face->metrics.ascent = static_cast<float>(ttf->FontAscent(font));
+    face->metrics.descent = static_cast<float>(ttf->FontDescent(font));
+    face->metrics.lineSkip = static_cast<float>(ttf->FontLineSkip(font));
     auto atlas = std::make_shared<PixelImage>();
     atlas->width = pixelSize > 64 ? 2048 : pixelSize > 24 ? 1024 : 512;
     atlas->height = std::min(atlas->width, 256);
@@ -87,7 +99,7 @@ bool SdlFonts::Pack(Face& face, int w, int h, int& x, int& y) {
 
 const SdlFonts::CachedGlyph* SdlFonts::GlyphFor(Face& face, char32_t codepoint) {
     if (auto it = face.glyphs.find(codepoint); it != face.glyphs.end()) return &it->second;
-    if (!TTF_GlyphIsProvided32(face.font, codepoint)) {
+    if (!ttf->GlyphIsProvided32(face.font, codepoint)) {
         // A character the font lacks shows as its question mark rather than vanishing.
         if (codepoint == U'?') return nullptr;
         const CachedGlyph* fallback = GlyphFor(face, U'?');
@@ -96,10 +108,10 @@ const SdlFonts::CachedGlyph* SdlFonts::GlyphFor(Face& face, char32_t codepoint) 
     }
     CachedGlyph g;
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    TTF_GlyphMetrics32(face.font, codepoint, &minX, &maxX, &minY, &maxY, &advance);
+    ttf->GlyphMetrics32(face.font, codepoint, &minX, &maxX, &minY, &maxY, &advance);
     g.advance = static_cast<float>(advance);
     SDL_Surface* rendered =
-        TTF_RenderGlyph32_Blended(face.font, codepoint, SDL_Color{255, 255, 255, 255});
+        ttf->RenderGlyph32_Blended(face.font, codepoint, SDL_Color{255, 255, 255, 255});
     SDL_Surface* surface =
         rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     if (rendered) SDL_FreeSurface(rendered);
@@ -160,7 +172,7 @@ bool SdlFonts::Glyph(const std::string& fontPath, int pixelSize, char32_t codepo
 float SdlFonts::Kerning(const std::string& fontPath, int pixelSize, char32_t left, char32_t right) {
     Face* face = FaceFor(fontPath, pixelSize);
     if (!face) return 0;
-    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face->font, left, right));
+    return static_cast<float>(ttf->GetFontKerningSizeGlyphs32(face->font, left, right));
 }
 
 std::shared_ptr<const PixelImage> SdlFonts::Atlas(const std::string& fontPath, int pixelSize) {

@@ -1,6 +1,7 @@
 // The font provider on SDL_ttf: fonts opened once per file and pixel size from the asset
-// folder, glyphs rendered on first use into one growing atlas per font and size. It needs
-// TTF_Init only, no display, so text lays out in headless tests too.
+// folder, glyphs rendered on first use into one growing atlas per font and size. SDL_ttf is
+// loaded and started when the first font is opened (the first frame draws no text); it needs no
+// display, so text lays out in headless tests too.
 #pragma once
 
 #include <map>
@@ -15,13 +16,14 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace Platform::Sdl {
 
+struct TtfLibrary;
+
 class SdlFonts : public IFontProvider {
 public:
     SdlFonts();
     ~SdlFonts() override;
     SdlFonts(const SdlFonts&) = delete;
     SdlFonts& operator=(const SdlFonts&) = delete;
-    bool Ready() const { return ready; }
 
     bool Metrics(const std::string& fontPath, int pixelSize, FontMetrics& out) override;
     bool Glyph(const std::string& fontPath, int pixelSize, char32_t codepoint,
@@ -47,8 +49,11 @@ private:
     Face* FaceFor(const std::string& fontPath, int pixelSize);
     const CachedGlyph* GlyphFor(Face& face, char32_t codepoint);
     bool Pack(Face& face, int w, int h, int& x, int& y);
+    // Loads and starts the font library on the first call; false when it is not there.
+    bool Start();
 
-    bool ready = false;
+    bool started = false;
+    const TtfLibrary* ttf = nullptr;  // null until started, and when the library is missing
     std::map<std::pair<std::string, int>, std::unique_ptr<Face>> faces;
     std::set<std::string> failedFonts;
 };

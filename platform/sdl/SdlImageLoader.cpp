@@ -2,7 +2,6 @@
 #include "platform/sdl/SdlImageLoader.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <spng.h>
 
 #include <algorithm>
@@ -12,6 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/MainThread.h"
 #include "platform/engine/PictureFile.h"
+#include "platform/sdl/PictureDecoder.h"
 
 namespace Platform::Sdl {
 
@@ -115,11 +115,8 @@ std::shared_ptr<PixelImage> DecodePng(const std::string& path, int maxW, int max
 std::shared_ptr<PixelImage> DecodeOther(const std::string& path, int maxW, int maxH) {
     FileRead read = FileReader::Read(path, EFileKind::Picture);
     if (!read || read.bytes.empty()) return nullptr;
-    SDL_Surface* loaded =
-        IMG_Load_RW(SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size())), 1);
-    if (!loaded) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(loaded);
+    std::string why;
+    SDL_Surface* rgba = PictureDecoder::Decode(read.bytes, why);
     if (!rgba) return nullptr;
     std::shared_ptr<PixelImage> out;
     int w = rgba->w, h = rgba->h;

@@ -1,8 +1,9 @@
 // Picture files to pixels on worker threads: PNGs are decoded a row at a time (libspng) and
 // averaged down to the requested size on the way, so a thumbnail of a 1080×1920 picture never
-// holds the full picture; JPEGs go through SDL_image and are then averaged down. Results are
-// delivered on the main thread in request order. The inline mode decodes inside Load (still
-// reporting on the main thread afterwards), which keeps tests deterministic.
+// holds the full picture; JPEGs (through SDL_image) and interlaced PNGs are decoded whole
+// (PictureDecoder) and then averaged down. Results are delivered on the main thread in request
+// order. The inline mode decodes inside Load (still reporting on the main thread afterwards),
+// which keeps tests deterministic.
 #pragma once
 
 #include <condition_variable>

@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "platform/engine/FileReader.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/screen/Sprite.h"
+#include "platform/sdl/PictureDecoder.h"
 #include "platform/sdl/PictureWarmup.h"
 
 namespace Platform::Sdl {
@@ -117,15 +117,14 @@ SdlRenderer::Slot SdlRenderer::FileTexture(std::uint32_t file) {
     std::string full = Files::AssetPath(path);
     // Decoded already while the window was being made, when the first frame is known to use it.
     SDL_Surface* surface = PictureWarmup::Take(path);
+    std::string why;
     if (!surface) {
         std::optional<std::string> bytes =
             FileReader::ReadOrWarn(full, EFileKind::Picture, "drawing a placeholder");
-        SDL_Surface* loaded =
-            bytes
-                ? IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1)
-                : nullptr;
-        surface = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-        if (loaded) SDL_FreeSurface(loaded);
+        if (bytes)
+            surface = PictureDecoder::Decode(*bytes, why);
+        else
+            why = "the file cannot be read";
     }
     Slot slot;
     if (surface && !PlaceInAtlas(surface, slot)) {
@@ -141,8 +140,8 @@ SdlRenderer::Slot SdlRenderer::FileTexture(std::uint32_t file) {
     entry.loaded = true;
     if (!slot.texture) {
         entry.failed = true;
-        Log::Error("cannot load picture " + full + ": " + IMG_GetError() +
-                   "; drawing a placeholder");
+        if (why.empty()) why = SDL_GetError();  // decoded, but no texture could hold it
+        Log::Error("cannot load picture " + full + ": " + why + "; drawing a placeholder");
         return PixelTexture(Sprites::Placeholder()->texture.pixels);
     }
     entry.slot = slot;

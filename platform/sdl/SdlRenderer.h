@@ -1,6 +1,6 @@
 // Submits draw lists through SDL_Renderer (the "opengl" driver when it can have it):
 // SDL_RenderGeometry for every batch, clip rectangles for masks, linear filtering, and a cache
-// of textures. Picture files are loaded once with SDL_image; the small ones (all sprites but
+// of textures. Picture files are loaded once (PictureDecoder); the small ones (all sprites but
 // backgrounds) share atlas pages, so a scene of many different toppings still draws in a few
 // batches. In-memory pixels are uploaded again when their version changes. It also renders
 // into offscreen targets and reads pixels back for captures.

@@ -10,10 +10,10 @@
 #include <thread>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "platform/engine/FileReader.h"
 #include "platform/sdl/FrameGate.h"
+#include "platform/sdl/PictureDecoder.h"
 
 namespace Platform::Sdl {
 
@@ -72,19 +72,13 @@ std::vector<std::string> SoftwareRasterizer::TakeProblems() {
 
 const PixelImage* SoftwareRasterizer::FilePicture(const std::string& full) {
     if (auto it = files.find(full); it != files.end()) return it->second.get();
-    // SDL_image works on surfaces only, which any thread may use.
+    // Decoded to a surface (any thread may use one), then copied into a picture.
     FileRead read = FileReader::Read(full, EFileKind::Picture);
-    if (!read) SDL_SetError("%s", read.reason.c_str());
-    SDL_Surface* loaded =
-        read ? IMG_Load_RW(
-                   SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size())), 1)
-             : nullptr;
-    SDL_Surface* rgba =
-        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
+    std::string why = read.reason;
+    SDL_Surface* rgba = read ? PictureDecoder::Decode(read.bytes, why) : nullptr;
     if (!rgba) {
         if (failedPaths.insert(full).second)
-            problems.push_back("cannot load picture " + full + " for a capture: " + IMG_GetError() +
+            problems.push_back("cannot load picture " + full + " for a capture: " + why +
                                "; drawing a placeholder");
         return PictureFor(TextureRef::Pixels(placeholder), {});
     }

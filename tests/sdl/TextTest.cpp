@@ -3,6 +3,8 @@
 // screen.
 #include "tests/sdl/ScreenFixture.h"
 
+#include <dlfcn.h>
+
 #include "platform/engine/Log.h"
 #include "platform/sdl/SdlFonts.h"
 
@@ -27,6 +29,22 @@ protected:
     }
     RectNode* root = nullptr;
 };
+
+bool FontLibraryLoaded() {
+    void* handle = dlopen("libSDL2_ttf-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+    if (handle) dlclose(handle);
+    return handle != nullptr;
+}
+
+TEST(SdlFonts, TheFontLibraryLoadsWithTheFirstFontNotBefore) {
+    if (FontLibraryLoaded()) GTEST_SKIP() << "a font was opened earlier in this process";
+    Sdl::SdlFonts fonts;
+    EXPECT_FALSE(FontLibraryLoaded()) << "a provider that opened no font loaded the library";
+    FontMetrics metrics;
+    ASSERT_TRUE(fonts.Metrics(Fonts::kDefaultFont, 40, metrics));
+    EXPECT_GT(metrics.ascent, 0);
+    EXPECT_TRUE(FontLibraryLoaded());
+}
 
 TEST_F(TextTest, QuadsOfAKnownString) {
     Text& t = AddText("Hi yo", ETextAnchor::MiddleLeft);
