@@ -91,6 +91,15 @@ struct Rect {
         return p.x >= x && p.x <= XMax() && p.y >= y && p.y <= YMax();
     }
     constexpr bool operator==(const Rect&) const = default;
+    // The smallest rectangle holding four points' x and y (the corners of a turned quad).
+    static constexpr Rect Around(const Vector3 (&corners)[4]) {
+        float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+        for (const Vector3& p : corners) {
+            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        }
+        return {minX, minY, maxX - minX, maxY - minY};
+    }
 };
 
 // A unit quaternion for composing 3D rotations; Euler angles use the Z, then X, then Y order of

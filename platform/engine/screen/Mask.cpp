@@ -2,8 +2,6 @@
 // canvas space, the same rule the drawing pass uses.
 #include "platform/engine/screen/Mask.h"
 
-#include <algorithm>
-
 #include "platform/engine/SceneObject.h"
 
 namespace Platform {
@@ -13,12 +11,7 @@ Rect Mask::CanvasRect() const {
     if (!r) return {};
     Vector3 c[4];
     r->GetWorldCorners(c);
-    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
-    for (auto& p : c) {
-        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return Rect::Around(c);
 }
 
 bool Mask::ClipsPoint(const Node& node, Vector2 canvasPoint) {

@@ -84,12 +84,7 @@ void DrawWorld(DrawList& out, const Camera& camera, Vector2 pixels) {
                 continue;
             Vector3 corners[4];
             r.GetWorldCorners(corners);
-            float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-            for (auto& p : corners) {
-                minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-                minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-            }
-            if (!Overlaps(visible, {minX, minY, maxX - minX, maxY - minY})) continue;
+            if (!Overlaps(visible, Rect::Around(corners))) continue;
             Color col = r.GetColor();
             if (col.a <= 0) continue;
             Vertex v[4];

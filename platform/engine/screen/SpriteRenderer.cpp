@@ -2,8 +2,6 @@
 // flipped, and the list of enabled renderers the drawing pass walks.
 #include "platform/engine/screen/SpriteRenderer.h"
 
-#include <algorithm>
-
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/screen/Registry.h"
 #include "platform/engine/screen/SortingLayers.h"
@@ -51,12 +49,7 @@ void SpriteRenderer::GetWorldCorners(Vector3 out[4]) const {
 Rect SpriteRenderer::WorldBounds() const {
     Vector3 c[4];
     GetWorldCorners(c);
-    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
-    for (auto& p : c) {
-        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-    }
-    return {minX, minY, maxX - minX, maxY - minY};
+    return Rect::Around(c);
 }
 
 }  // namespace Platform
