@@ -1,14 +1,18 @@
 // The text tools in the real decoration scene: the straight and curved greetings typed through
 // the shared field, delete then add, blanks, long and outside text, colours reaching items and
 // previews, free text items from SpawnText and the text popup, and the finish greeting.
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/PopupHelper.h"
 #include "home/GamePopupTemplates.h"
 #include "home/PopupInput.h"
 #include "platform/Fonts.h"
 #include "platform/Input.h"
+#include "platform/engine/RectNode.h"
 #include "platform/engine/input/InputSystem.h"
 #include "platform/engine/physics/BoxCollider2D.h"
 #include "platform/engine/screen/Text.h"
@@ -327,6 +331,30 @@ TEST_F(TextToolsTest, TheFinishGreetingLeavesTheCornerButtonsClear) {
             EXPECT_TRUE(apart) << name << " under " << letter.Container()->Object().Name();
         }
     }
+}
+
+// The finish greeting's letters stand evenly within each word, whatever their widths: the ink of
+// neighbours is about as far apart beside a narrow letter ("i", "r") as beside a wide one ("B").
+TEST_F(TextToolsTest, TheFinishGreetingsLettersAreEvenlySpaced) {
+    Platform::SceneObject* holder = game.Find(Game::kHappyBirthdayName);
+    ASSERT_NE(holder, nullptr);
+    auto* greeting = holder->GetComponent<Game::HappyBirthdayText>();
+    std::vector<float> gaps;
+    for (size_t i = 0; i + 1 < greeting->childs.size(); ++i) {
+        Platform::Node* a = greeting->childs[i].Container();
+        Platform::Node* b = greeting->childs[i + 1].Container();
+        // "Happy" ends at the fifth letter; the space between the words is not a letter gap.
+        if (i == 4) continue;
+        auto ink = [](Platform::Node* n) {
+            Platform::Rect r = n->Object().GetComponent<Platform::Text>()->Bounds();
+            float x = n->AsRect()->AnchoredPosition().x;
+            return std::pair{x + r.x, x + r.x + r.width};
+        };
+        gaps.push_back(ink(b).first - ink(a).second);
+    }
+    ASSERT_EQ(gaps.size(), 12u);
+    auto [low, high] = std::minmax_element(gaps.begin(), gaps.end());
+    EXPECT_LT(*high - *low, 16.0f) << "narrowest gap " << *low << ", widest " << *high;
 }
 
 TEST_F(TextToolsTest, TheFinishGreetingRocksOnlyInFinish) {

@@ -3,11 +3,13 @@
 #include "tools/text/TextPanelBuilder.h"
 
 #include <string>
+#include <vector>
 
 #include "data/ColorDataSO.h"
 #include "framework/Buttons.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/RectNode.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Templates.h"
@@ -193,24 +195,39 @@ SceneObject& BuildHappyBirthdayText(Node* canvasRoot) {
                              {0.36f, 0.7f, 0.95f, 1},
                              {0.45f, 0.78f, 0.4f, 1},
                              {0.62f, 0.45f, 0.9f, 1}};
-    constexpr float kPitch = 62;
-    float x = -kPitch * static_cast<float>(letters.size() - 1) / 2;
-    for (size_t i = 0; i < letters.size(); ++i, x += kPitch) {
+    // Letters stand at their own widths, as the font sets them, a little apart: a fixed pitch
+    // left wide gaps beside the narrow ones ("B irthday").
+    constexpr float kFallbackWidth = 62;  // without a font to measure
+    constexpr float kSpaceWidth = 40;
+    constexpr float kSpacing = 4;
+    std::vector<Platform::RectNode*> placed(letters.size(), nullptr);
+    std::vector<float> widths(letters.size(), kSpaceWidth);
+    for (size_t i = 0; i < letters.size(); ++i) {
         if (letters[i] == ' ') continue;
         SceneObject& letter = MakeRect(std::string("Letter") + letters[i], &container.GetNode(),
-                                       {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.2f}, {x, 0}, {90, 130});
+                                       {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.2f}, {0, 0}, {90, 130});
         auto& text = letter.AddComponent<Platform::Text>();
         text.SetFont(kFont);
         text.SetFontSize(110);
         text.SetString(std::string(1, letters[i]));
         text.SetColor(palette[i % std::size(palette)]);
         text.SetRaycastTarget(false);
+        float width = text.PreferredSize().x;
+        widths[i] = width > 0 ? width : kFallbackWidth;
+        placed[i] = letter.GetRectNode();
         TextModifi part;
         // Neighbouring letters swing the other way.
         part.SetFrom(i % 2 ? -10.0f : 10.0f);
         part.SetTo(i % 2 ? 10.0f : -10.0f);
         part.SetContainer(&letter.GetNode());
         greeting.childs.push_back(part);
+    }
+    float total = kSpacing * static_cast<float>(letters.size() - 1);
+    for (float width : widths) total += width;
+    float x = -total / 2;
+    for (size_t i = 0; i < letters.size(); ++i) {
+        if (placed[i]) placed[i]->SetAnchoredPosition({x + widths[i] / 2, 0});
+        x += widths[i] + kSpacing;
     }
     greeting.container = &container;
     container.SetActive(false);
