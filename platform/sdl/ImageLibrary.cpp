@@ -1,12 +1,11 @@
 // Loading SDL2_image with dlopen.
 #include "platform/sdl/ImageLibrary.h"
 
-#include <dlfcn.h>
-
 #include <mutex>
 #include <string>
 
 #include "platform/engine/Log.h"
+#include "platform/sdl/RuntimeLibrary.h"
 
 namespace Platform::Sdl {
 
@@ -26,28 +25,16 @@ State& Shared() {
     return s;
 }
 
-template <typename Fn>
-bool Find(void* handle, const char* name, Fn& out, std::string& why) {
-    out = reinterpret_cast<Fn>(dlsym(handle, name));
-    if (!out && why.empty()) why = std::string("no ") + name + " in SDL2_image";
-    return out != nullptr;
-}
-
 void LoadOnce(State& s) {
     s.tried = true;
     // The library's run-time name (its soname), as the build-time link would have recorded it.
-    void* handle = dlopen("libSDL2_image-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char* error = dlerror();
-        s.why = error ? error : "cannot load SDL2_image";
-    } else {
-        bool ok = true;
-        ok &= Find(handle, "IMG_Init", s.library.Init, s.why);
-        ok &= Find(handle, "IMG_Quit", s.library.Quit, s.why);
-        ok &= Find(handle, "IMG_Load_RW", s.library.Load_RW, s.why);
-        // Never closed: the surfaces it made are plain SDL surfaces, but a decode may still run.
-        s.ok = ok;
-    }
+    RuntimeLibrary library("libSDL2_image-2.0.so.0", "SDL2_image");
+    library.Find("IMG_Init", s.library.Init);
+    library.Find("IMG_Quit", s.library.Quit);
+    library.Find("IMG_Load_RW", s.library.Load_RW);
+    // Never closed: the surfaces it made are plain SDL surfaces, but a decode may still run.
+    s.ok = library.Ok();
+    s.why = library.Why();
     if (!s.ok) Log::Warning("pictures other than PNG cannot be read: " + s.why);
 }
 

@@ -1,10 +1,10 @@
 // Loading SDL2_mixer with dlopen.
 #include "platform/sdl/MixerLibrary.h"
 
-#include <dlfcn.h>
-
 #include <mutex>
 #include <string>
+
+#include "platform/sdl/RuntimeLibrary.h"
 
 namespace Platform::Sdl {
 
@@ -16,39 +16,27 @@ struct Loaded {
     std::string why;
 };
 
-template <typename Fn>
-bool Find(void* handle, const char* name, Fn& out, std::string& why) {
-    out = reinterpret_cast<Fn>(dlsym(handle, name));
-    if (!out && why.empty()) why = std::string("no ") + name + " in SDL2_mixer";
-    return out != nullptr;
-}
-
 Loaded LoadOnce() {
     Loaded l;
     // The library's run-time name (its soname), as the build-time link would have recorded it.
-    void* handle = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (!handle) {
-        const char* error = dlerror();
-        l.why = error ? error : "cannot load SDL2_mixer";
-        return l;
-    }
+    RuntimeLibrary library("libSDL2_mixer-2.0.so.0", "SDL2_mixer");
     MixerLibrary& m = l.library;
-    bool ok = true;
-    ok &= Find(handle, "Mix_OpenAudio", m.OpenAudio, l.why);
-    ok &= Find(handle, "Mix_CloseAudio", m.CloseAudio, l.why);
-    ok &= Find(handle, "Mix_QuerySpec", m.QuerySpec, l.why);
-    ok &= Find(handle, "Mix_AllocateChannels", m.AllocateChannels, l.why);
-    ok &= Find(handle, "Mix_ReserveChannels", m.ReserveChannels, l.why);
-    ok &= Find(handle, "Mix_LoadWAV_RW", m.LoadWAV_RW, l.why);
-    ok &= Find(handle, "Mix_FreeChunk", m.FreeChunk, l.why);
-    ok &= Find(handle, "Mix_PlayChannelTimed", m.PlayChannelTimed, l.why);
-    ok &= Find(handle, "Mix_Playing", m.Playing, l.why);
-    ok &= Find(handle, "Mix_HaltChannel", m.HaltChannel, l.why);
-    ok &= Find(handle, "Mix_Pause", m.Pause, l.why);
-    ok &= Find(handle, "Mix_Resume", m.Resume, l.why);
-    ok &= Find(handle, "Mix_Volume", m.Volume, l.why);
+    library.Find("Mix_OpenAudio", m.OpenAudio);
+    library.Find("Mix_CloseAudio", m.CloseAudio);
+    library.Find("Mix_QuerySpec", m.QuerySpec);
+    library.Find("Mix_AllocateChannels", m.AllocateChannels);
+    library.Find("Mix_ReserveChannels", m.ReserveChannels);
+    library.Find("Mix_LoadWAV_RW", m.LoadWAV_RW);
+    library.Find("Mix_FreeChunk", m.FreeChunk);
+    library.Find("Mix_PlayChannelTimed", m.PlayChannelTimed);
+    library.Find("Mix_Playing", m.Playing);
+    library.Find("Mix_HaltChannel", m.HaltChannel);
+    library.Find("Mix_Pause", m.Pause);
+    library.Find("Mix_Resume", m.Resume);
+    library.Find("Mix_Volume", m.Volume);
     // Never closed: chunks and the mixer's callback live as long as the process may play.
-    l.ok = ok;
+    l.ok = library.Ok();
+    l.why = library.Why();
     return l;
 }
 
