@@ -290,12 +290,10 @@ public:
 template <class PrintParts>
 void CompareShapes(BenchWorld& w, PrintParts printParts) {
     using Shape = Sdl::SdlCapture::WorkerShape;
-    const int half = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 8);
     const std::vector<Shape> shapes = {{2, {10, false}, false},
+                                       {2, {19, false}, false},
                                        {1, {19, false}, false},
-                                       {2, {0, true}, false},
-                                       {1, {0, true}, false},
-                                       {half, {0, true}, false}};
+                                       {2, {0, true}, false}};
     constexpr int kRounds = 3;
     auto turns = std::make_unique<TakingTurns>();
     TakingTurns& t = *turns;

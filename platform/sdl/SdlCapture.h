@@ -52,11 +52,13 @@ public:
     // Applies from the next picture. A priority that yields less than one already applied
     // takes effect on the helpers only (a thread cannot step forward again unprivileged).
     void SetWorkerShape(const WorkerShape& shape);
-    // By default two threads at nice 10, not pausing for frames: measured beside half the
-    // cores, one thread, nice 0 and 19 and pausing (bench/render), the longest frames grow in
-    // the software GPU's finish, and fewer drawing threads are what keeps it on time; pausing
-    // while frames are drawn left a loaded machine no time for the picture at all.
-    static WorkerShape DefaultShape() { return {2, {10, false}, false}; }
+    // By default two threads at nice 19, not pausing for frames: measured in turns beside two
+    // threads at nice 10, one at nice 19 and two idle-only (bench/render), the longest frames
+    // grow in the software GPU's finish, and nice 19 leaves its threads the processors almost
+    // whole while the picture still shares fairly with other background work; idle-only yields
+    // further but waits behind any other program, and pausing while frames are drawn left a
+    // loaded machine no time for the picture at all.
+    static WorkerShape DefaultShape() { return {2, {19, false}, false}; }
 
     // Main-thread cost of the last capture in milliseconds (draw list and picture copies).
     double LastMainThreadMs() const { return lastMainThreadMs; }
