@@ -1,37 +1,25 @@
 // 3D bodies, stepped like the 2D ones by one fixed-step hook on the running engine.
 #include "platform/engine/physics/Rigidbody.h"
 
-#include <algorithm>
-#include <vector>
-
-#include "platform/engine/Engine.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/physics/SteppedBodies.h"
 
 namespace Platform {
 
 namespace {
-std::vector<Rigidbody*>& Bodies() {
-    static std::vector<Rigidbody*> bodies;
-    return bodies;
-}
 Vector3 g_gravity{0, -9.81f, 0};
-int g_stepKey;
 }  // namespace
 
 Rigidbody::~Rigidbody() {
-    std::erase(Bodies(), this);
+    SteppedBodies<Rigidbody>::Remove(*this);
 }
 
 void Rigidbody::OnEnable() {
-    auto& bodies = Bodies();
-    if (std::find(bodies.begin(), bodies.end(), this) == bodies.end()) bodies.push_back(this);
-    if (Engine* engine = Engine::TryCurrent())
-        engine->AddPhaseHookOnce(&g_stepKey, EFramePhase::FixedStep,
-                                 [](float dt, float) { StepAll(dt); });
+    SteppedBodies<Rigidbody>::Add(*this);
 }
 
 void Rigidbody::OnDisable() {
-    std::erase(Bodies(), this);
+    SteppedBodies<Rigidbody>::Remove(*this);
     _pendingAcceleration = {};
 }
 
@@ -61,9 +49,7 @@ void Rigidbody::AddForce(Vector3 force, EForceMode mode) {
 }
 
 void Rigidbody::StepAll(float dt) {
-    std::vector<Rigidbody*> bodies = Bodies();
-    for (Rigidbody* body : bodies)
-        if (std::find(Bodies().begin(), Bodies().end(), body) != Bodies().end()) body->Step(dt);
+    SteppedBodies<Rigidbody>::StepAll(dt);
 }
 
 void Rigidbody::Step(float dt) {

@@ -10,6 +10,9 @@
 
 namespace Platform {
 
+template <class Body>
+class SteppedBodies;
+
 enum class EForceMode : std::uint8_t {
     Force = 0,           // mass-weighted, over the step
     Acceleration = 1,    // over the step, whatever the mass
@@ -42,6 +45,7 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class SteppedBodies<Rigidbody>;
     void Step(float dt);
 
     bool _isKinematic = false;

@@ -1,38 +1,28 @@
 // 2D bodies: a registry of enabled bodies stepped by one fixed-step hook on the running engine.
 #include "platform/engine/physics/Rigidbody2D.h"
 
-#include <algorithm>
-#include <vector>
+#include <string>
 
-#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/physics/SteppedBodies.h"
 
 namespace Platform {
 
 namespace {
-std::vector<Rigidbody2D*>& Bodies() {
-    static std::vector<Rigidbody2D*> bodies;
-    return bodies;
-}
 Vector2 g_gravity{0, -9.81f};
-int g_stepKey;
 }  // namespace
 
 Rigidbody2D::~Rigidbody2D() {
-    std::erase(Bodies(), this);
+    SteppedBodies<Rigidbody2D>::Remove(*this);
 }
 
 void Rigidbody2D::OnEnable() {
-    auto& bodies = Bodies();
-    if (std::find(bodies.begin(), bodies.end(), this) == bodies.end()) bodies.push_back(this);
-    if (Engine* engine = Engine::TryCurrent())
-        engine->AddPhaseHookOnce(&g_stepKey, EFramePhase::FixedStep,
-                                 [](float dt, float) { StepAll(dt); });
+    SteppedBodies<Rigidbody2D>::Add(*this);
 }
 
 void Rigidbody2D::OnDisable() {
-    std::erase(Bodies(), this);
+    SteppedBodies<Rigidbody2D>::Remove(*this);
     _movePosition.reset();
     _moveRotation.reset();
 }
@@ -76,10 +66,7 @@ void Rigidbody2D::MoveRotation(Quaternion rotation) {
 }
 
 void Rigidbody2D::StepAll(float dt) {
-    // A copy: a body's move may disable another body's object.
-    std::vector<Rigidbody2D*> bodies = Bodies();
-    for (Rigidbody2D* body : bodies)
-        if (std::find(Bodies().begin(), Bodies().end(), body) != Bodies().end()) body->Step(dt);
+    SteppedBodies<Rigidbody2D>::StepAll(dt);
 }
 
 void Rigidbody2D::Step(float dt) {

@@ -13,6 +13,9 @@
 
 namespace Platform {
 
+template <class Body>
+class SteppedBodies;
+
 enum class ERigidbodyType2D : std::uint8_t { Dynamic = 0, Kinematic = 1, Static = 2 };
 
 class Rigidbody2D : public Component {
@@ -50,6 +53,7 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class SteppedBodies<Rigidbody2D>;
     void Step(float dt);
     bool RefuseUnlessKinematic(const char* what);
 

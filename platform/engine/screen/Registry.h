@@ -1,7 +1,8 @@
 // A list of live components of one kind with an enabling serial, shared by the screen model's
-// static lists (cameras, canvases, sprite renderers, texts). Removal is by pointer; a component
-// removes itself when disabled and again (harmlessly) when destroyed. Every change of membership
-// bumps a version, so lists built from it (the world's drawing order) know when to rebuild.
+// static lists (cameras, canvases, sprite renderers, texts) and the physics bodies. Removal is by
+// pointer; a component removes itself when disabled and again (harmlessly) when destroyed. Every
+// change of membership bumps a version, so lists built from it (the world's drawing order) know
+// when to rebuild.
 #pragma once
 
 #include <algorithm>
