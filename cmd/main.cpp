@@ -31,6 +31,7 @@
 #include "platform/sdl/Display.h"
 #include "platform/sdl/EventRouter.h"
 #include "platform/sdl/GlDriverWarmup.h"
+#include "platform/sdl/HeapWarmup.h"
 #include "platform/sdl/PictureWarmup.h"
 #include "platform/sdl/SdlSubsystems.h"
 
@@ -153,9 +154,14 @@ int main(int argc, char** argv) {
     // A window's start runs work on worker threads while the window and its GL context are made.
     // Loading a library holds every other thread's library load and thread start, and the GL
     // driver's load is long, so everything that loads or starts a thread goes first: SDL's core
-    // (its first start loads the session bus library), the picture decoders, the audio worker;
-    // the GL driver's warm-up last.
-    if (windowed) Platform::Sdl::StartCore();
+    // (its first start loads the session bus library), the heap's warm-up, the picture decoders,
+    // the audio worker; the GL driver's warm-up last.
+    if (windowed) {
+        Platform::Sdl::StartCore();
+        // Pages for the GL driver's first context, the window's buffers and the first frame's
+        // textures.
+        Platform::Sdl::HeapWarmup::Begin(24u << 20);
+    }
     // The first frame's pictures (as the last start of this scene drew them) decode on worker
     // threads; after the first frame the list is kept for the next start. A first launch takes
     // the list that comes with the game (assets/startup).
@@ -225,6 +231,7 @@ int main(int argc, char** argv) {
     engine.AddPhaseHook(Platform::EFramePhase::EndOfFrame, [](float, float) {
         Platform::Sdl::PictureWarmup::EndRecording();
         Platform::Sdl::GlDriverWarmup::End();
+        Platform::Sdl::HeapWarmup::End();
     });
     CakeDay::Autoplay* autoplay =
         options->autoplay ? &CakeDay::Autoplay::Begin(!options->micFile.empty(), options->cakeId)
