@@ -15,6 +15,7 @@
 #include "platform/engine/screen/Canvas.h"
 #include "platform/engine/screen/Image.h"
 #include "platform/engine/screen/Screen.h"
+#include "platform/engine/ui/UiRects.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -66,9 +67,7 @@ protected:
             auto& cam = Platform::SceneObject::Create("Main Camera");
             cam.SetTag(Platform::Camera::kMainCameraTag);
             cam.AddComponent<Platform::Camera>().SetOrthographicSize(10);
-            auto& canvas = Platform::SceneObject::CreateUI("Canvas");
-            canvas.AddComponent<Platform::Canvas>();
-            canvas.AddComponent<Platform::CanvasScaler>().SetMatchWidthOrHeight(0.5f);
+            Platform::UiRects::ReferenceCanvas("Canvas", 0);
         });
     }
     void SetScreen(int w, int h, float inches) {
