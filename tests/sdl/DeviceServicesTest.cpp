@@ -20,6 +20,7 @@
 #include "platform/sdl/PngCodec.h"
 #include "platform/sdl/SdlImageLoader.h"
 #include "platform/sdl/SdlShare.h"
+#include "tests/support/Pictures.h"
 #include "tests/support/TestGame.h"
 
 namespace {
@@ -29,20 +30,10 @@ using Platform::Sdl::SdlImageLoader;
 
 // A w×h PNG whose left half is red and right half blue.
 std::string WritePng(const std::string& path, int w, int h) {
-    Platform::PixelImage img;
-    img.width = w;
-    img.height = h;
-    img.rgba.resize(static_cast<size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            auto* p = &img.rgba[(static_cast<size_t>(y) * w + x) * 4];
-            bool left = x < w / 2;
-            p[0] = left ? 255 : 0, p[1] = 0, p[2] = left ? 0 : 255, p[3] = 255;
-        }
-    std::vector<std::uint8_t> bytes;
-    EXPECT_TRUE(Platform::Sdl::PngCodec::Encode(img, bytes));
-    EXPECT_TRUE(Platform::Files::WriteAtomic(path, bytes.data(), bytes.size()));
-    return path;
+    return Testing::WritePng(path, Testing::PaintedPicture(w, h, [w](int x, int) {
+                                 bool left = x < w / 2;
+                                 return Testing::Rgba{left ? 255 : 0, 0, left ? 0 : 255, 255};
+                             }));
 }
 
 void WriteText(const std::string& path, const std::string& text) {

@@ -11,6 +11,7 @@
 
 #include "platform/sdl/PictureDecoder.h"
 #include "platform/sdl/PngCodec.h"
+#include "tests/support/Pictures.h"
 
 namespace {
 
@@ -20,17 +21,9 @@ using Platform::Sdl::PngCodec;
 
 // A w×h picture with a different colour and alpha at every pixel.
 PixelImage Gradient(int w, int h) {
-    PixelImage img;
-    img.width = w;
-    img.height = h;
-    img.rgba.resize(static_cast<size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            auto* p = &img.rgba[(static_cast<size_t>(y) * w + x) * 4];
-            p[0] = static_cast<std::uint8_t>(x * 7), p[1] = static_cast<std::uint8_t>(y * 11);
-            p[2] = static_cast<std::uint8_t>(x + y), p[3] = static_cast<std::uint8_t>(255 - x);
-        }
-    return img;
+    return Testing::PaintedPicture(w, h, [](int x, int y) {
+        return Testing::Rgba{x * 7, y * 11, x + y, 255 - x};
+    });
 }
 
 std::string Png(const PixelImage& img) {

@@ -1,19 +1,26 @@
-// Reading rendered pictures in tests: the offscreen display the picture tests draw into, the
-// pixel at a screen point (origin at the bottom-left, the screen's convention), and keeping a
-// picture in the CAKEDAY_TEST_PICTURES folder to be looked at.
+// Pictures in tests: the offscreen display the picture tests draw into, the pixel at a screen
+// point (origin at the bottom-left, the screen's convention), keeping a picture in the
+// CAKEDAY_TEST_PICTURES folder to be looked at, and painted pictures written as PNG files.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "platform/Capture.h"
 #include "platform/Fonts.h"
 #include "platform/Math.h"
+#include "platform/engine/Files.h"
 #include "platform/engine/screen/Texture.h"
 #include "platform/sdl/Display.h"
+#include "platform/sdl/PngCodec.h"
 #include "platform/sdl/SdlCapture.h"
 #include "platform/sdl/SdlFonts.h"
 
@@ -66,6 +73,36 @@ inline std::unique_ptr<Platform::Sdl::Display> OpenOffscreenDisplay(int width = 
 inline void KeepPicture(Platform::Sdl::Display& display, const std::string& fileName) {
     if (const char* folder = std::getenv("CAKEDAY_TEST_PICTURES"))
         display.WriteScreenshot(std::string(folder) + "/" + fileName);
+}
+
+// A w×h picture (rows stored top-first) whose pixel `x` from the left and `y` from the top is
+// `colour(x, y)`, each channel taken modulo 256.
+inline Platform::PixelImage PaintedPicture(int w, int h,
+                                           const std::function<Rgba(int x, int y)>& colour) {
+    Platform::PixelImage img;
+    img.width = w;
+    img.height = h;
+    img.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Rgba c = colour(x, y);
+            auto* p = &img.rgba[(static_cast<size_t>(y) * static_cast<size_t>(w) +
+                                 static_cast<size_t>(x)) *
+                                4];
+            p[0] = static_cast<std::uint8_t>(c.r), p[1] = static_cast<std::uint8_t>(c.g);
+            p[2] = static_cast<std::uint8_t>(c.b), p[3] = static_cast<std::uint8_t>(c.a);
+        }
+    return img;
+}
+
+// Writes `img` as a PNG file at `path`, making its folder first; returns the path.
+inline std::string WritePng(const std::string& path, const Platform::PixelImage& img) {
+    std::vector<std::uint8_t> bytes;
+    EXPECT_TRUE(Platform::Sdl::PngCodec::Encode(img, bytes));
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder);
+    EXPECT_TRUE(Platform::Files::WriteAtomic(path, bytes.data(), bytes.size()));
+    return path;
 }
 
 }  // namespace Testing

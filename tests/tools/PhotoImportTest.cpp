@@ -23,6 +23,7 @@
 #include "platform/sdl/PngCodec.h"
 #include "scene/CakeIG.h"
 #include "tests/support/LogRecorder.h"
+#include "tests/support/Pictures.h"
 #include "tests/tools/ToolsFixture.h"
 #include "tools/photo/ImageUtils.h"
 #include "tools/photo/UploadPanelBuilder.h"
@@ -39,21 +40,10 @@ constexpr int kPhotoTab = 7;
 
 // A w×h PNG, top half red and bottom half blue (so the photo's way up can be checked).
 std::string WritePng(const std::string& path, int w, int h) {
-    PixelImage img;
-    img.width = w;
-    img.height = h;
-    img.rgba.resize(static_cast<size_t>(w) * h * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            auto* p = &img.rgba[(static_cast<size_t>(y) * w + x) * 4];
-            bool top = y < h / 2 || h == 1;
-            p[0] = top ? 255 : 0, p[1] = 0, p[2] = top ? 0 : 255, p[3] = 255;
-        }
-    std::vector<std::uint8_t> bytes;
-    EXPECT_TRUE(Platform::Sdl::PngCodec::Encode(img, bytes));
-    fs::create_directories(fs::path(path).parent_path());
-    EXPECT_TRUE(Platform::Files::WriteAtomic(path, bytes.data(), bytes.size()));
-    return path;
+    return Testing::WritePng(path, Testing::PaintedPicture(w, h, [h](int, int y) {
+                                 bool top = y < h / 2 || h == 1;
+                                 return Testing::Rgba{top ? 255 : 0, 0, top ? 0 : 255, 255};
+                             }));
 }
 
 const std::uint8_t* PixelOf(const PixelImage& img, int x, int y) {
