@@ -5,12 +5,12 @@
 // thread reserves one block from its heap, a worker thread touches every page of it and gives
 // it back, and the driver's allocations on the main thread then reuse pages that are already
 // there.
-//
+#pragma once
+
 // For the block to stay in the heap once given back, blocks of up to 32 MB are taken from the
 // heap rather than mapped on their own, and up to 64 MB of free heap is kept rather than handed
 // back to the system: the largest values glibc's own adjustment of these thresholds reaches, set
 // at once (any other C library: nothing is done).
-#pragma once
 
 #include <cstddef>
 
