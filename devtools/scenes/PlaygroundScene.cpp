@@ -38,13 +38,7 @@ Image& AddImage(RectNode& r, const std::string& sprite, Color color = Color::Whi
 // A label filling its parent.
 Text& AddLabel(Node& parent, const std::string& s, float size, Color color = kInk) {
     SceneObject& o = UiRects::Fill("Label", &parent, {0, 0}, UiRects::kDefaultLayer);
-    auto& t = o.AddComponent<Text>();
-    t.SetString(s);
-    t.SetFontSize(size);
-    t.SetColor(color);
-    t.SetAlignment(ETextAnchor::MiddleCenter);
-    t.SetRaycastTarget(false);
-    return t;
+    return UiRects::AddLabel(o, s, "", size, color);  // in the text's own font
 }
 
 Button& AddButton(const std::string& name, Node& parent, Vector2 anchor, Vector2 position,

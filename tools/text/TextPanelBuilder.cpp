@@ -17,6 +17,7 @@
 #include "platform/engine/screen/Text.h"
 #include "platform/engine/ui/Button.h"
 #include "platform/engine/ui/InputField.h"
+#include "platform/engine/ui/UiRects.h"
 #include "scene/IGTextItem.h"
 #include "scene/IngameScene.h"
 #include "tools/ToolsLayout.h"
@@ -79,12 +80,8 @@ GreetingRow BuildRow(Node* panel, const std::string& name, float top) {
     float labelRight = kButtonPitch * 2 + 24;
     SceneObject& label = MakeRect("Preview", &row.GetNode(), {0, 0}, {1, 1}, {0, 0.5f}, {24, 0},
                                   {-labelRight - 24, 0});
-    out.label = &label.AddComponent<Platform::Text>();
-    out.label->SetFont(kFont);
-    out.label->SetFontSize(kPreviewFontSize);
-    out.label->SetAlignment(Platform::ETextAnchor::MiddleCenter);
-    out.label->SetString(Text2Manager::kDefaultPreview);
-    out.label->SetRaycastTarget(false);
+    out.label = &Platform::UiRects::AddLabel(label, Text2Manager::kDefaultPreview, kFont,
+                                             kPreviewFontSize, {1, 1, 1, 1});
     float right = kButtonSize / 2 + 6;
     out.del = &RowButton(&row.GetNode(), "Delete", "art/ui/icon_delete.png", kDeleteColor, right);
     out.add = &RowButton(&row.GetNode(), "Add", "art/ui/icon_plus.png", kAddColor, right);
