@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "framework/PopupBehaviour.h"
-#include "platform/engine/RectNode.h"
 #include "platform/engine/screen/Canvas.h"
 #include "platform/engine/screen/Image.h"
 #include "platform/engine/screen/Screen.h"
 #include "platform/engine/tween/TweenShortcuts.h"
 #include "platform/engine/ui/Button.h"
+#include "platform/engine/ui/UiRects.h"
 
 namespace PFramework {
 
@@ -22,23 +22,20 @@ Platform::Tween* PopupTransitionBackground::ConstructTransition(PopupBehaviour& 
     popup.OnClose += Callback<>(this, &PopupTransitionBackground::OnPopupClose);
     popup.OnShow += Callback<>(this, &PopupTransitionBackground::OnPopupShow);
 
-    // Just behind the popup, under the same parent.
-    Platform::Node& popupNode = popup.CacheNode();
-    SceneObject& bg = SceneObject::CreateUI("BG", popupNode.Parent());
-    bg.SetLayer(popup.CacheObject().Layer());
-    bg.GetNode().SetSiblingIndex(popupNode.SiblingIndex());
-    Platform::RectNode& rect = *bg.GetRectNode();
-    rect.SetAnchoredPosition({0, 0});
     // Twice the screen in pixels; on a canvas scaled below half a unit per pixel (a small
     // window) that would leave the edges uncovered, so it is at least the canvas's size too.
+    Platform::Node& popupNode = popup.CacheNode();
     Platform::Vector2 size{2.0f * static_cast<float>(Platform::Screen::Width()),
                            2.0f * static_cast<float>(Platform::Screen::Height())};
     if (Platform::Canvas* canvas = popupNode.Object().GetComponentInParent<Platform::Canvas>()) {
         Platform::Vector2 canvasSize = canvas->Size();
         size = {std::max(size.x, canvasSize.x), std::max(size.y, canvasSize.y)};
     }
-    rect.SetSizeDelta(size);
-    rect.SetLocalScale({1, 1, 1});
+    // Just behind the popup, under the same parent, on its layer.
+    SceneObject& bg = Platform::UiRects::Centered("BG", popupNode.Parent(), {0.5f, 0.5f}, {0, 0},
+                                                  size, popup.CacheObject().Layer());
+    bg.GetNode().SetSiblingIndex(popupNode.SiblingIndex());
+    bg.GetNode().SetLocalScale({1, 1, 1});
     auto& image = bg.AddComponent<Platform::Image>();
     auto& button = bg.AddComponent<Platform::Button>();
     button.SetPressedScale(1);  // no visual transition
