@@ -26,10 +26,7 @@ SceneObject& Fill(const std::string& name, Platform::Node* parent) {
 }
 
 Platform::Image& Picture(SceneObject& object, const std::string& sprite, bool raycast) {
-    auto& image = object.AddComponent<Platform::Image>();
-    if (!sprite.empty()) image.SetSprite(sprite);
-    image.SetRaycastTarget(raycast);
-    return image;
+    return Platform::UiRects::AddImage(object, sprite, {1, 1, 1, 1}, false, raycast);
 }
 
 Platform::Text& Label(SceneObject& object, const std::string& text, float size,

@@ -23,16 +23,6 @@ SceneObject& MakeFill(const std::string& name, Node* parent, Vector2 inset) {
     return Platform::UiRects::Fill(name, parent, inset, Platform::UiRects::kDefaultLayer);
 }
 
-Image& AddImage(SceneObject& object, const std::string& sprite, Color color, bool sliced,
-                bool raycastTarget) {
-    auto& image = object.AddComponent<Image>();
-    if (!sprite.empty()) image.SetSprite(sprite);
-    image.SetColor(color);
-    if (sliced) image.SetType(Platform::EImageType::Sliced);
-    image.SetRaycastTarget(raycastTarget);
-    return image;
-}
-
 Image& AddPanelCard(SceneObject& panel, Color color) {
     Image& image = AddImage(panel, "art/ui/panel.png", color, true);
     image.SetPixelsPerUnitMultiplier(1.5f);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Math.h"
+#include "platform/engine/ui/UiRects.h"
 
 namespace Platform {
 class Image;
@@ -30,8 +31,7 @@ Platform::SceneObject& MakeRect(const std::string& name, Platform::Node* parent,
 Platform::SceneObject& MakeFill(const std::string& name, Platform::Node* parent,
                                 Platform::Vector2 inset = {0, 0});
 // A picture on `object` (none when `sprite` is empty), tinted `color`.
-Platform::Image& AddImage(Platform::SceneObject& object, const std::string& sprite,
-                          Platform::Color color, bool sliced = false, bool raycastTarget = true);
+using Platform::UiRects::AddImage;
 // The card a tool panel (or the tab bar) is drawn on: the panel picture, sliced, tinted `color`.
 Platform::Image& AddPanelCard(Platform::SceneObject& panel, Platform::Color color = kPanelColor);
 // A centred icon of at most `size`, keeping the picture's proportions; it never takes hits, so

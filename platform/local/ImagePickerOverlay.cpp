@@ -52,14 +52,8 @@ public:
 
 Image& ImagePickerOverlay::Paint(SceneObject& object, Color color, const std::string& sliced,
                                  bool takesHits) {
-    auto& image = object.AddComponent<Image>();
-    image.SetColor(color);
-    image.SetRaycastTarget(takesHits);
-    if (!sliced.empty()) {
-        image.SetSprite(sliced);
-        image.SetType(EImageType::Sliced);
-        image.SetPixelsPerUnitMultiplier(1.5f);
-    }
+    Image& image = UiRects::AddImage(object, sliced, color, !sliced.empty(), takesHits);
+    if (!sliced.empty()) image.SetPixelsPerUnitMultiplier(1.5f);
     return image;
 }
 

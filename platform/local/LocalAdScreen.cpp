@@ -65,14 +65,7 @@ SceneObject& Centered(const std::string& name, Node* parent, Vector2 at, Vector2
 }
 
 Image& Fill(SceneObject& object, Color color, bool rounded, bool raycast) {
-    auto& image = object.AddComponent<Image>();
-    if (rounded) {
-        image.SetSprite(kRounded);
-        image.SetType(EImageType::Sliced);
-    }
-    image.SetColor(color);
-    image.SetRaycastTarget(raycast);
-    return image;
+    return UiRects::AddImage(object, rounded ? kRounded : "", color, rounded, raycast);
 }
 
 Text& Label(SceneObject& object, const std::string& text, float size, Color color) {

@@ -39,6 +39,16 @@ SceneObject& ReferenceCanvas(const std::string& name, int sortingOrder, Node* pa
     return object;
 }
 
+Image& AddImage(SceneObject& object, const std::string& sprite, Color color, bool sliced,
+                bool raycastTarget) {
+    auto& image = object.AddComponent<Image>();
+    if (!sprite.empty()) image.SetSprite(sprite);
+    image.SetColor(color);
+    if (sliced) image.SetType(EImageType::Sliced);
+    image.SetRaycastTarget(raycastTarget);
+    return image;
+}
+
 Text& AddLabel(SceneObject& object, const std::string& text, const std::string& font,
                float fontSize, Color color, ETextAnchor alignment) {
     auto& label = object.AddComponent<Text>();

@@ -1,11 +1,12 @@
 // Making interface objects: a rectangle placed in its parent by anchors, pivot, position and size,
 // the screen canvas every screen is laid out on, scaled from the 1080x1920 reference layout, and
-// the text label put on a rectangle. Positions and sizes are in canvas units.
+// the picture and the text label put on a rectangle. Positions and sizes are in canvas units.
 #pragma once
 
 #include <string>
 
 #include "platform/Math.h"
+#include "platform/engine/screen/Image.h"
 #include "platform/engine/screen/Text.h"
 
 namespace Platform {
@@ -39,6 +40,10 @@ SceneObject& Fill(const std::string& name, Node* parent, Vector2 inset = {0, 0},
 // screen; under `parent` when one is given (a canvas kept with the object that owns it).
 SceneObject& ReferenceCanvas(const std::string& name, int sortingOrder, Node* parent = nullptr,
                              int layer = kLayer);
+// A picture on `object` (none when `sprite` is empty: a plain rectangle of the colour), tinted
+// `color`, drawn nine-sliced when `sliced`, taking touches when `raycastTarget`.
+Image& AddImage(SceneObject& object, const std::string& sprite, Color color, bool sliced = false,
+                bool raycastTarget = true);
 // Single-colour text on `object` in the font at `font` (an asset path; none keeps the text's
 // own), aligned in its rectangle; it takes no touches, so a press goes to the control under it.
 Text& AddLabel(SceneObject& object, const std::string& text, const std::string& font,
