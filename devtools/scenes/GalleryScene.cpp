@@ -7,6 +7,7 @@
 #include "devtools/scenes/DevSceneParts.h"
 #include "platform/Screen.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/ui/UiRects.h"
 
 namespace CakeDay {
 
@@ -59,9 +60,7 @@ SpriteRenderer& AddSprite(const std::string& name, const std::string& path, Vect
 Image& AddImage(const std::string& name, Node& parent, Vector2 anchor, Vector2 position,
                 Vector2 size, const std::string& sprite) {
     RectNode& r = AddRect(name, parent, anchor, position, size);
-    auto& img = r.Object().AddComponent<Image>();
-    if (!sprite.empty()) img.SetSprite(sprite);
-    return img;
+    return UiRects::AddImage(r.Object(), sprite, Color::White());
 }
 
 Text& AddCanvasText(const std::string& name, Node& parent, Vector2 anchor, Vector2 position,

@@ -26,13 +26,7 @@ const Color kMint = Color::FromHex(0xA8E6CF);
 const Color kCream = Color::FromHex(0xFFF6E9);
 
 Image& AddImage(RectNode& r, const std::string& sprite, Color color = Color::White()) {
-    auto& image = r.Object().AddComponent<Image>();
-    if (!sprite.empty()) {
-        image.SetSprite(sprite);
-        image.SetType(EImageType::Sliced);
-    }
-    image.SetColor(color);
-    return image;
+    return UiRects::AddImage(r.Object(), sprite, color, !sprite.empty());
 }
 
 // A label filling its parent.
