@@ -74,6 +74,10 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
         // Naming a driver turns SDL's command batching off unless it is asked for again.
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        // On X11 the GL context comes through EGL rather than GLX: the same driver, started once
+        // where GLX starts it twice (its extensions are read from a throwaway context first).
+        // Where EGL cannot make the window, GLX makes it (below).
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Log::Error(std::string("cannot start SDL video: ") + SDL_GetError());
             return nullptr;
@@ -87,8 +91,19 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
     std::unique_ptr<Display> d(new Display(options));
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
     if (options.headless) flags |= SDL_WINDOW_HIDDEN;
-    d->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                 SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    auto makeWindow = [&] {
+        return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+    };
+    d->window = makeWindow();
+    if (!d->window && std::string(SDL_GetCurrentVideoDriver()) == "x11") {
+        Log::Warning(std::string("no window through EGL (") + SDL_GetError() + "), trying GLX");
+        {
+            std::lock_guard lock(SubsystemLock());
+            SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        }
+        d->window = makeWindow();
+    }
     if (!d->window) {
         Log::Error(std::string("cannot open the window: ") + SDL_GetError());
         StopVideo();
