@@ -49,8 +49,9 @@ public:
         bool yieldToFrames = false;  // drawing and encoding pause while the screen's frame is
                                      // drawn (FrameGate::Screen)
     };
-    // Applies from the next picture. A priority that yields less than one already applied
-    // takes effect on the helpers only (a thread cannot step forward again unprivileged).
+    // Applies from the next picture. A priority that yields less than one this worker already
+    // took is not given back (a thread cannot step forward again without privileges), so a
+    // different priority wants a new SdlCapture.
     void SetWorkerShape(const WorkerShape& shape);
     // By default two threads at nice 19, not pausing for frames: measured in turns beside two
     // threads at nice 10, one at nice 19 and two idle-only (bench/render), the longest frames
