@@ -13,14 +13,23 @@ using Platform::Node;
 using Platform::SceneObject;
 using Platform::Vector2;
 
+namespace {
+// A panel's part takes its parent's layer: the parts a list makes once the decoration scene's
+// interface is on the interface layer (its cells, as a tab first opens) are interface too, so
+// the scene's touch router leaves what lies under them alone.
+int LayerUnder(const Node* parent) {
+    return parent ? parent->Object().Layer() : Platform::UiRects::kDefaultLayer;
+}
+}  // namespace
+
 SceneObject& MakeRect(const std::string& name, Node* parent, Vector2 anchorMin, Vector2 anchorMax,
                       Vector2 pivot, Vector2 anchoredPosition, Vector2 sizeDelta) {
     return Platform::UiRects::Make(name, parent, anchorMin, anchorMax, pivot, anchoredPosition,
-                                   sizeDelta, Platform::UiRects::kDefaultLayer);
+                                   sizeDelta, LayerUnder(parent));
 }
 
 SceneObject& MakeFill(const std::string& name, Node* parent, Vector2 inset) {
-    return Platform::UiRects::Fill(name, parent, inset, Platform::UiRects::kDefaultLayer);
+    return Platform::UiRects::Fill(name, parent, inset, LayerUnder(parent));
 }
 
 Image& AddPanelCard(SceneObject& panel, Color color) {

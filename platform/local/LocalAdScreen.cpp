@@ -45,6 +45,7 @@ SceneObject* Root() {
     Ref<SceneObject>& canvas = CanvasObject();
     if (!canvas) {
         SceneObject& object = SceneObject::CreateUI(LocalAdScreen::kCanvasName);
+        object.SetLayer(UiRects::kLayer);
         Engine::Current().GetWorld().DontDestroyOnLoad(object);
         // No scaler: the views are laid out in screen pixels, as a phone's ad views are.
         object.AddComponent<Canvas>().SetSortingOrder(LocalAdScreen::kSortingOrder);
@@ -53,15 +54,16 @@ SceneObject* Root() {
     return canvas.Get();
 }
 
-// The test ads' views stay on the layer new objects start on.
+// The test ads' views are on the interface layer, as the game's own controls are: a scene that
+// tells presses on its interface from presses on its world (the decoration scene's items) then
+// leaves what lies under an ad alone, as under a phone's ad views.
 SceneObject& AdRect(const std::string& name, Node* parent, Vector2 anchorMin, Vector2 anchorMax,
                     Vector2 pivot, Vector2 at, Vector2 size) {
-    return UiRects::Make(name, parent, anchorMin, anchorMax, pivot, at, size,
-                         UiRects::kDefaultLayer);
+    return UiRects::Make(name, parent, anchorMin, anchorMax, pivot, at, size, UiRects::kLayer);
 }
 
 SceneObject& Centered(const std::string& name, Node* parent, Vector2 at, Vector2 size) {
-    return UiRects::Centered(name, parent, {0.5f, 0.5f}, at, size, UiRects::kDefaultLayer);
+    return UiRects::Centered(name, parent, {0.5f, 0.5f}, at, size, UiRects::kLayer);
 }
 
 Image& Fill(SceneObject& object, Color color, bool rounded, bool raycast) {

@@ -8,11 +8,15 @@
 #include "data/DataMain.h"
 #include "framework/Messenger.h"
 #include "platform/Audio.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/input/InputSystem.h"
 #include "platform/engine/screen/Canvas.h"
+#include "platform/engine/screen/Graphic.h"
 #include "platform/engine/screen/SpriteRenderer.h"
 #include "platform/engine/screen/Text.h"
 #include "platform/engine/ui/EventSystem.h"
+#include "platform/engine/ui/UiRects.h"
+#include "platform/local/LocalAdScreen.h"
 #include "scene/CakeIG.h"
 #include "scene/CakeTemplate.h"
 #include "scene/CoverCamera.h"
@@ -168,6 +172,49 @@ TEST_F(IngameFixture, PressAndReleaseOverTheInterfaceAreNotRouted) {
     EXPECT_FLOAT_EQ(open->mainTrans->LocalScale().x, 1.0f);
     EXPECT_EQ(game.Find("DeleteHint"), nullptr);
     EXPECT_EQ(gm->ListToppingOnScene().size(), 2u);
+}
+
+TEST_F(IngameFixture, AFullScreenTestAdTakesThePressesMeantForItemsUnderIt) {
+    EnterState(EIngameState::Topping);
+    auto* item = PlaceTopping({0, 2, 0});
+    ASSERT_TRUE(item);
+    game.Step();
+    Platform::LocalAdScreen::ShowFullScreen(
+        "Interstitial", "Test", [] {}, [] {});
+    game.Step();
+    ASSERT_TRUE(Platform::LocalAdScreen::FullScreenShowing());
+
+    input.Press(ToScreen({0, 2, 0}));
+    EXPECT_FALSE(item->downing) << "the press went through the ad to the cake";
+    EXPECT_EQ(game.Find("DeleteHint"), nullptr);
+    input.Release();
+    EXPECT_EQ(gm->ListToppingOnScene().size(), 1u);
+
+    // Once the ad is closed the item answers again.
+    ASSERT_TRUE(Platform::LocalAdScreen::CloseFullScreen());
+    game.Step();
+    input.Press(ToScreen({0, 2, 0}));
+    EXPECT_TRUE(item->downing);
+    input.Release();
+    Platform::LocalAdScreen::Reset();
+}
+
+// The touch router tells the interface from the world by layer: every interface element that
+// takes touches, in every tool's state (lists build their cells as their tab first opens), is on
+// the interface layer.
+TEST_F(IngameFixture, EveryTouchTargetOfTheInterfaceIsOnTheInterfaceLayer) {
+    using S = EIngameState;
+    for (S state : {S::Candle, S::Topping, S::Text, S::Background, S::Upload, S::Finish}) {
+        EnterState(state);
+        game.Step(90);
+        for (const auto& object : Platform::Engine::Current().GetWorld().Objects()) {
+            if (!object || !object->GetRectNode() || !object->ActiveInHierarchy()) continue;
+            auto* graphic = object->GetComponent<Platform::Graphic>();
+            if (graphic && graphic->RaycastTarget())
+                EXPECT_EQ(object->Layer(), Platform::UiRects::kLayer)
+                    << object->Name() << " in state " << static_cast<int>(state);
+        }
+    }
 }
 
 TEST_F(IngameFixture, AfterAReleaseOverTheInterfaceTheNextDragMovesTheItemUnderTheFinger) {
