@@ -42,29 +42,69 @@ Vector2 SdlRenderer::OutputSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+namespace {
+// A full atlas page. The first page starts at a quarter of that: making a page costs its whole
+// size in memory at once, and the first frames draw only a few pictures. It grows to full size
+// in place when it fills, so a scene's pictures still share as few pages as before. A picture
+// larger than half a full page gets a texture of its own.
+constexpr int kPage = 2048, kFirstPage = 1024, kPad = 1;
+}  // namespace
+
+SDL_Texture* SdlRenderer::MakePageTexture(int size) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size, size);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+bool SdlRenderer::GrowPage(Page& page) {
+    SDL_Texture* grown = MakePageTexture(kPage);
+    if (!grown) return false;
+    SDL_Rect old{0, 0, page.size, page.size};
+    SDL_UpdateTexture(grown, &old, page.copy.data(), page.size * 4);
+    // The pictures keep their pixel places; their coordinates shrink with the page's growth.
+    const float scale = static_cast<float>(page.size) / kPage;
+    auto follow = [&](Slot& slot) {
+        if (slot.texture != page.texture) return;
+        slot.texture = grown;
+        slot.u0 *= scale, slot.v0 *= scale, slot.u1 *= scale, slot.v1 *= scale;
+    };
+    for (FileEntry& entry : fileTextures) follow(entry.slot);
+    for (Slot& slot : slots) follow(slot);
+    follow(white);
+    SDL_DestroyTexture(page.texture);
+    page.texture = grown;
+    page.size = kPage;
+    std::vector<Uint32>().swap(page.copy);
+    return true;
+}
+
 bool SdlRenderer::PlaceInAtlas(SDL_Surface* rgba, Slot& out) {
-    // The first page is small: making a page costs its whole size in memory at once, and the
-    // first frames draw only a few pictures. Pages after it are full size. A picture larger than
-    // half a full page gets a texture of its own.
-    constexpr int kFirstPage = 1024, kPage = 2048, kPad = 1;
     int w = rgba->w + 2 * kPad, h = rgba->h + 2 * kPad;
     if (w > kPage / 2 || h > kPage / 2) return false;
+    auto fits = [w, h](const Page& p) {
+        if (w > p.size) return false;
+        if (p.shelfX + w <= p.size) return p.shelfY + h <= p.size;
+        return p.shelfY + p.shelfHeight + h <= p.size;
+    };
     Page* page = pages.empty() ? nullptr : &pages.back();
-    if (page && page->shelfX + w > page->size) {
+    if (page && !fits(*page) && page->size < kPage) GrowPage(*page);
+    if (!page || !fits(*page)) {
+        Page fresh;
+        fresh.size = pages.empty() ? kFirstPage : kPage;
+        fresh.texture = MakePageTexture(fresh.size);
+        if (!fresh.texture) return false;
+        // A page that may grow keeps a copy of its pixels to grow from.
+        if (fresh.size < kPage) fresh.copy.assign(static_cast<size_t>(fresh.size) * fresh.size, 0);
+        pages.push_back(std::move(fresh));
+        page = &pages.back();
+    }
+    if (page->shelfX + w > page->size) {
         page->shelfX = 0;
         page->shelfY += page->shelfHeight;
         page->shelfHeight = 0;
-    }
-    if (!page || page->shelfY + h > page->size || w > page->size) {
-        Page fresh;
-        fresh.size = pages.empty() ? kFirstPage : kPage;
-        fresh.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                          SDL_TEXTUREACCESS_STATIC, fresh.size, fresh.size);
-        if (!fresh.texture) return false;
-        SDL_SetTextureBlendMode(fresh.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(fresh.texture, SDL_ScaleModeLinear);
-        pages.push_back(fresh);
-        page = &pages.back();
     }
     // The picture with its border pixels repeated once around it, so linear filtering at its
     // edges never samples a neighbour.
@@ -77,6 +117,10 @@ bool SdlRenderer::PlaceInAtlas(SDL_Surface* rgba, Slot& out) {
     }
     SDL_Rect area{page->shelfX, page->shelfY, w, h};
     SDL_UpdateTexture(page->texture, &area, padded.data(), w * 4);
+    if (!page->copy.empty())
+        for (int y = 0; y < h; ++y)
+            std::copy_n(padded.data() + static_cast<size_t>(y) * w, w,
+                        page->copy.data() + static_cast<size_t>(area.y + y) * page->size + area.x);
     out.texture = page->texture;
     const float size = static_cast<float>(page->size);
     out.u0 = static_cast<float>(area.x + kPad) / size;

@@ -54,6 +54,7 @@ private:
         SDL_Texture* texture = nullptr;
         int size = 0;  // square, in pixels
         int shelfX = 0, shelfY = 0, shelfHeight = 0;
+        std::vector<std::uint32_t> copy;  // its pixels, while it may still grow
     };
     Slot TextureFor(const TextureRef& ref);
     Slot FileTexture(std::uint32_t file);
@@ -61,6 +62,10 @@ private:
     Slot White();
     // Copies an RGBA32 surface into an atlas page with its edge pixels repeated around it.
     bool PlaceInAtlas(SDL_Surface* rgba, Slot& out);
+    SDL_Texture* MakePageTexture(int size);
+    // Remakes a small page at full size with its pictures where they were, and moves every
+    // slot on it over.
+    bool GrowPage(Page& page);
 
     SDL_Renderer* renderer;
     // By TextureFiles id; a picture that failed to load keeps the placeholder's slot.

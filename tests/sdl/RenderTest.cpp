@@ -1,5 +1,13 @@
 // Rendered pictures on the offscreen display, checked by sampling pixels: world sprites ordered
 // by sorting layer and order and culled by layer, image fills, masks and fade groups.
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Files.h"
+#include "platform/engine/screen/SpriteRenderer.h"
 #include "tests/sdl/ScreenFixture.h"
 
 namespace ScreenTests {
@@ -73,6 +81,42 @@ TEST_F(RenderTest, SpritesFollowTheirTransformAndTheCullingMask) {
     Camera::Main()->SetCullingMask(0xFFFFFFFFu);
     img = Render();
     EXPECT_TRUE(Near(PixelAt(img, 100, 165), kBlue)) << PixelAt(img, 100, 165);
+}
+
+// Picture files share atlas pages; the first page starts small and grows in place when it
+// fills, moving the pictures already on it. Six 400-pixel pictures: four fill the small page,
+// the fifth grows it while the frame's textures are being gathered.
+TEST_F(RenderTest, PicturesStayRightWhenTheFirstAtlasPageGrows) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("cakeday-atlas-" + std::to_string(::getpid()));
+    Files::SetAssetDir(dir.string());
+    const Color colours[] = {kRed, kGreen, kBlue, {1, 1, 0}, {0, 1, 1}, {1, 0, 1}};
+    std::vector<SpriteRenderer*> squares;
+    for (int i = 0; i < 6; ++i) {
+        const Color c = colours[i];
+        const std::string name = "atlas-growth-" + std::to_string(i) + ".png";
+        Testing::WritePng((dir / name).string(), Testing::PaintedPicture(400, 400, [&](int, int) {
+                              return Rgba{static_cast<int>(c.r * 255), static_cast<int>(c.g * 255),
+                                          static_cast<int>(c.b * 255), 255};
+                          }));
+        SceneObject& o = SceneObject::Create(name);
+        // 400 pixels at 100 a unit, shown 0.3 units wide, in a row of three over two rows.
+        o.GetNode().SetLocalScale({0.075f, 0.075f, 1});
+        o.GetNode().SetLocalPosition({-0.6f + 0.6f * (i % 3), i < 3 ? 0.5f : -0.5f, 0});
+        auto& r = o.AddComponent<SpriteRenderer>();
+        r.SetSprite(name);
+        squares.push_back(&r);
+    }
+    for (int frame = 0; frame < 2; ++frame) {
+        PixelImage img = Render();
+        for (int i = 0; i < 6; ++i) {
+            const int x = 40 + 60 * (i % 3), y = i < 3 ? 150 : 50;
+            EXPECT_TRUE(Near(PixelAt(img, x, y), colours[i]))
+                << "picture " << i << " in frame " << frame << ": " << PixelAt(img, x, y);
+        }
+    }
+    Files::SetAssetDir("");
+    std::filesystem::remove_all(dir);
 }
 
 // The canvas is 1080 units wide on a 200-pixel screen: canvas units times 200/1080 are pixels.
