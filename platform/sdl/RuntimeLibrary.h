@@ -23,6 +23,29 @@ public:
     bool Ok() const { return _handle && _allFound; }
     const std::string& Why() const { return _why; }
 
+    // A library's table of functions, made once for the process (thread-safe: later callers
+    // wait for the first) and never closed: `fill(library, table)` finds each function. The
+    // table, or null with the first reason in `why` when the library or a function is missing.
+    template <typename Table, typename Fill>
+    static const Table* OpenOnce(const char* soname, const char* name, Fill fill,
+                                 std::string& why) {
+        struct Opened {
+            Table table{};
+            bool ok = false;
+            std::string why;
+        };
+        static const Opened opened = [&] {
+            Opened o;
+            RuntimeLibrary library(soname, name);
+            fill(library, o.table);
+            o.ok = library.Ok();
+            o.why = library.Why();
+            return o;
+        }();
+        why = opened.why;
+        return opened.ok ? &opened.table : nullptr;
+    }
+
 private:
     void* Symbol(const char* symbol);
 
