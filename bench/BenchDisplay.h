@@ -117,19 +117,25 @@ inline FrameParts TimedFrame(DrawingWorld& world, float dt) {
     return parts;
 }
 
-// Median of each part over `frames` frames.
-inline FrameParts MedianFrame(DrawingWorld& world, float dt, int frames) {
+// Median of each part over a list of frames.
+inline FrameParts MedianParts(const std::vector<FrameParts>& frames) {
     std::vector<double> u, d, q, f, p, g;
-    for (int i = 0; i < frames; ++i) {
-        FrameParts parts = TimedFrame(world, dt);
-        u.push_back(parts.update);
-        d.push_back(parts.drawList);
-        q.push_back(parts.queue);
-        f.push_back(parts.flush);
-        p.push_back(parts.present);
-        g.push_back(parts.gpu);
+    for (const FrameParts& x : frames) {
+        u.push_back(x.update);
+        d.push_back(x.drawList);
+        q.push_back(x.queue);
+        f.push_back(x.flush);
+        p.push_back(x.present);
+        g.push_back(x.gpu);
     }
     return {Median(u), Median(d), Median(q), Median(f), Median(p), Median(g)};
+}
+
+// Median of each part over `frames` frames.
+inline FrameParts MedianFrame(DrawingWorld& world, float dt, int frames) {
+    std::vector<FrameParts> timed;
+    for (int i = 0; i < frames; ++i) timed.push_back(TimedFrame(world, dt));
+    return MedianParts(timed);
 }
 
 // Prints the parts as one peer line.

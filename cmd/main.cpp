@@ -228,7 +228,10 @@ int main(int argc, char** argv) {
     engine.Start(start);
     CakeDay::StartupMarks::Mark("scene-built");
     if (CakeDay::StartupMarks::Enabled()) MarkStartup(engine);
-    engine.AddPhaseHook(Platform::EFramePhase::EndOfFrame, [](float, float) {
+    // The start's helpers end once the first frame is presented (the hook then does nothing).
+    engine.AddPhaseHook(Platform::EFramePhase::EndOfFrame, [ended = false](float, float) mutable {
+        if (ended) return;
+        ended = true;
         Platform::Sdl::PictureWarmup::EndRecording();
         Platform::Sdl::GlDriverWarmup::End();
         Platform::Sdl::HeapWarmup::End();

@@ -193,21 +193,6 @@ struct CaptureRun {
     int shots = 0;
 };
 
-// Median of each part over a list of frames.
-Bench::FrameParts MedianParts(const std::vector<Bench::FrameParts>& frames) {
-    std::vector<double> u, d, q, f, p, g;
-    for (const Bench::FrameParts& x : frames) {
-        u.push_back(x.update);
-        d.push_back(x.drawList);
-        q.push_back(x.queue);
-        f.push_back(x.flush);
-        p.push_back(x.present);
-        g.push_back(x.gpu);
-    }
-    return {Bench::Median(u), Bench::Median(d), Bench::Median(q),
-            Bench::Median(f), Bench::Median(p), Bench::Median(g)};
-}
-
 // Windows of frames with a capture and of plain frames, in turn, so drift in the machine's load
 // falls on both alike. A capture window starts with the frame that asks for the capture and
 // lasts until it is delivered; the plain window after it has as many frames (at least 20), so
@@ -254,8 +239,8 @@ CaptureRun CaptureWhileRunning(BenchWorld& w, int shots) {
     run.extraMs = Bench::Median(extra);
     run.deliveryMs = Bench::Median(delivery);
     run.askingWholeMs = Bench::Median(askingWhole);
-    run.longestPlainParts = MedianParts(plainParts);
-    run.longestCaptureParts = MedianParts(captureParts);
+    run.longestPlainParts = Bench::MedianParts(plainParts);
+    run.longestCaptureParts = Bench::MedianParts(captureParts);
     return run;
 }
 
@@ -324,8 +309,8 @@ void CompareShapes(BenchWorld& w, PrintParts printParts) {
             "peer: capture worker with %s: longest frame during a capture over the plain window "
             "after it = %.3g ms (median of %d rounds), asking to delivery = %.3g ms\n",
             ShapeName(shapes[i]).c_str(), Bench::Median(excess), kRounds, Bench::Median(delivery));
-        printParts("longest plain frame (medians over rounds)", MedianParts(plain));
-        printParts("longest capture frame (medians over rounds)", MedianParts(capture));
+        printParts("longest plain frame (medians over rounds)", Bench::MedianParts(plain));
+        printParts("longest capture frame (medians over rounds)", Bench::MedianParts(capture));
     }
 }
 
