@@ -137,9 +137,9 @@ INSTANTIATE_TEST_SUITE_P(Positions, MrecPlacement,
                                                     Platform::EAdViewPosition::BottomCenter},
                                            MrecCase{
                                                Game::EMRecPosition::TopLeft, false, false, {}}),
-                         [](const ::testing::TestParamInfo<MrecCase>& info) {
+                         [](const ::testing::TestParamInfo<MrecCase>& test) {
                              return "Position" +
-                                    std::to_string(static_cast<int>(info.param.position));
+                                    std::to_string(static_cast<int>(test.param.position));
                          });
 
 struct RetryCase {
@@ -173,8 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RetryCase{EAdFormat::Rewarded, false, {8, 16, 32, 64, 64}},
                       RetryCase{EAdFormat::AppOpen, true, {2, 4, 8, 16, 32, 64, 64}},
                       RetryCase{EAdFormat::MRec, false, {1, 2, 4, 8, 16, 32, 64, 64}}),
-    [](const ::testing::TestParamInfo<RetryCase>& info) {
-        return std::string(Platform::AdFormatName(info.param.format));
+    [](const ::testing::TestParamInfo<RetryCase>& test) {
+        return std::string(Platform::AdFormatName(test.param.format));
     });
 
 TEST_F(AdsManagerTest, ASuccessfulLoadResetsTheRetryCounter) {

@@ -162,8 +162,9 @@ TEST_F(HostileFiles, EveryReaderRefusesEachAtOnceWithOneLogLine) {
             bool marker = reader.readsMarker();
             ::alarm(0);
             EXPECT_FALSE(marker);
-            if (reader.logsOnce)
+            if (reader.logsOnce) {
                 EXPECT_EQ(logs.Count(path), 1) << ::testing::PrintToString(logs.Lines());
+            }
             std::error_code ec;
             fs::remove_all(path, ec);
             fs::remove(path + ".damaged", ec);

@@ -87,7 +87,9 @@ TEST(FileReader, RefusesEveryHostileFileAtOnceAndSaysWhy) {
         }
         EXPECT_EQ(read.refusal, expected);
         EXPECT_NE(read.reason.find(because), std::string::npos) << read.reason;
-        if (expected != EFileRefusal::None) EXPECT_TRUE(read.bytes.empty());
+        if (expected != EFileRefusal::None) {
+            EXPECT_TRUE(read.bytes.empty());
+        }
     }
 }
 

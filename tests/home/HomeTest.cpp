@@ -78,7 +78,9 @@ TEST_F(HomeTest, TheGridPulsesItemAfterItemAndRepeatsAfterThePause) {
             if (grown && firstGrowth[i] < 0) firstGrowth[i] = t;
             if (grown && t > kPeriod - 0.05 && secondWave[i] < 0) secondWave[i] = t;
             // Between the last pulse's end and the next wave every cake is at rest.
-            if (t > 2.45 && t < kPeriod - 0.02) EXPECT_NEAR(ScaleOf(i), 1.0f, 0.001f) << i;
+            if (t > 2.45 && t < kPeriod - 0.02) {
+                EXPECT_NEAR(ScaleOf(i), 1.0f, 0.001f) << i;
+            }
         }
     }
     for (int i = 0; i < 8; ++i) {

@@ -123,8 +123,9 @@ TEST_P(PhotoSizeTest, PickedPictureIsScaledToThePhotoWidth) {
     ASSERT_TRUE(photo->texture.pixels);
     const PixelImage& px = *photo->texture.pixels;
     EXPECT_EQ(PixelOf(px, c.photoWidth / 2, 0)[0], 255) << "the top stays red";
-    if (c.height > 1)
+    if (c.height > 1) {
         EXPECT_EQ(PixelOf(px, c.photoWidth / 2, c.photoHeight - 1)[2], 255) << "the bottom blue";
+    }
     EXPECT_EQ(Cake().spriteRenderer->GetNode().LocalPosition(), (Platform::Vector3{0, 0, 0}));
     Platform::BoxCollider2D* box = Cake().photoGesture->HitBox();
     ASSERT_NE(box, nullptr);
@@ -188,8 +189,9 @@ TEST_F(PhotoImportTest, NothingReachesTheCakeWithoutALoadablePicture) {
         EXPECT_EQ(spawned, 0);
         EXPECT_EQ(Photo(), nullptr);
         EXPECT_EQ(log.Contains("Couldn't load texture from " + c.answer.value_or("?")), c.reported);
-        if (c.permission == Platform::EPermission::Denied)
+        if (c.permission == Platform::EPermission::Denied) {
             EXPECT_TRUE(log.Contains("Permission result: Denied"));
+        }
     }
     Messenger::RemoveListener(GameEvent::SpawnImage, onSpawn);
 }

@@ -152,7 +152,9 @@ TEST_F(TextToolsTest, TheCurvedGreetingBendsByItsLength) {
     EXPECT_FLOAT_EQ(bend->CurveScale, -0.085f);
     // The preview's bend is fixed.
     for (auto& mesh : texts->curveTextMesh) {
-        if (!mesh->changeCurve) EXPECT_NE(mesh->CurveScale, -0.085f);
+        if (!mesh->changeCurve) {
+            EXPECT_NE(mesh->CurveScale, -0.085f);
+        }
     }
     game.Step(3);
     EXPECT_TRUE(texts->curveText->txtContent->HasModifiedVertices());

@@ -307,10 +307,12 @@ TEST_F(TutorialTest, AReturningPlayerSeesNoHand) {
     Messenger::Broadcast<EIngameState>(GameEvent::ChangeGameState, EIngameState::Finish);
     game.Step();
     auto& world = game.Engine().GetWorld();
-    for (const auto& object : world.Objects())
-        if (object->Name() == Game::kHandName)
+    for (const auto& object : world.Objects()) {
+        if (object->Name() == Game::kHandName) {
             EXPECT_FALSE(object->ActiveInHierarchy())
                 << object->GetNode().Parent()->Parent()->Object().Name();
+        }
+    }
     EXPECT_TRUE(Events("start_tutorial").empty());
     EXPECT_TRUE(Events("complete_tutorial").empty());
 }

@@ -210,9 +210,10 @@ TEST_F(IngameFixture, EveryTouchTargetOfTheInterfaceIsOnTheInterfaceLayer) {
         for (const auto& object : Platform::Engine::Current().GetWorld().Objects()) {
             if (!object || !object->GetRectNode() || !object->ActiveInHierarchy()) continue;
             auto* graphic = object->GetComponent<Platform::Graphic>();
-            if (graphic && graphic->RaycastTarget())
+            if (graphic && graphic->RaycastTarget()) {
                 EXPECT_EQ(object->Layer(), Platform::UiRects::kLayer)
                     << object->Name() << " in state " << static_cast<int>(state);
+            }
         }
     }
 }
