@@ -9,6 +9,8 @@
 #include "app/LoadingStateManager.h"
 #include "data/Consts.h"
 #include "framework/ESceneName.h"
+#include "framework/SceneTransition.h"
+#include "framework/SceneTransitionHelper.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Preferences.h"
 #include "platform/engine/SceneObject.h"
@@ -35,6 +37,13 @@ bool ConsentPending() {
     return consent && !consent->ShowGDPRPopupDone;
 }
 
+// The scene cover is still over this screen (the boot hands over behind it): the MREC, drawn
+// above everything of the game, would show on the cover.
+bool CoverShown() {
+    const PFramework::SceneTransition* cover = PFramework::SceneTransitionHelper::Instance();
+    return cover && cover->IsShown();
+}
+
 }  // namespace
 
 void Age::ShowYears(bool chosen) {
@@ -54,6 +63,8 @@ void Age::LateUpdate() {
     // A consent form still open covers this screen: its delays and its time-out start once the
     // player has answered, so the screen is not closed by itself before it was seen.
     if (ConsentPending()) return;
+    // Its first MREC request comes with its timers, once the player can see it.
+    if (CoverShown()) return;
     showButton = true;
     coNext = StartRoutine(AutoNext(autoNextTime));
     IAdsManager* ads = AdsReferences::Ads();

@@ -1,10 +1,10 @@
 // The birth-year screen, laid over the home screen on a first launch: a three-number picker
 // (previous year, chosen year, next year) with an MREC ad beside it. Once the loader has handed
-// over (IsShowing) and any consent form over it has been answered, its two buttons appear after a
-// delay (5 s with an MREC ready, else 10 s) and a countdown closes it by itself at 20 s unless the
-// player moves the picker. Closing goes through an image interstitial (not on the time-out) and the
-// first app-open ad, then the scene unloads itself. "VESK_AGE" marks it shown on its first frame;
-// OK stores the chosen year in "USER_AGE".
+// over (IsShowing), the scene cover has opened and any consent form over it has been answered, its
+// two buttons appear after a delay (5 s with an MREC ready, else 10 s) and a countdown closes it
+// by itself at 20 s unless the player moves the picker. Closing goes through an image interstitial
+// (not on the time-out) and the first app-open ad, then the scene unloads itself. "VESK_AGE" marks
+// it shown on its first frame; OK stores the chosen year in "USER_AGE".
 #pragma once
 
 #include "platform/engine/Component.h"

@@ -70,13 +70,11 @@ Platform::Routine Loading::Run() {
     // 7. A scene the build lacks never finishes; the screen then stays on the full bar.
     while (home && !home->IsDone()) co_await Platform::EndOfFrame();
     co_await Platform::WaitForSeconds(0.5f);
-    // 8.
-    ads = Game::AdsReferences::Ads();
+    // 8. The birth-year screen asks for its MREC itself once the cover that hands over to it has
+    // opened: asked for here, the box would stay drawn above the closing cover.
     if (passAge) {
         Status("Showing ADS...");
-        if (ads) ads->ShowAOA(false, false);
-    } else if (ads) {
-        ads->ShowMREC();
+        if ((ads = Game::AdsReferences::Ads())) ads->ShowAOA(false, false);
     }
     co_await Platform::WaitForSeconds(0.2f);
     // 9. Idle and Loading go behind the cover, so the home screen sees the screen covered.

@@ -23,6 +23,7 @@ Vector2 SceneTransition::MaskSize() const {
 
 void SceneTransition::GoIn(std::function<void()> callback) {
     goingIn = true;
+    shown = true;
     // A GoIn after a held GoOut of the same frame replaces it, as it would a running one.
     deferredOut.reset();
     sequence.Kill();
@@ -67,6 +68,7 @@ void SceneTransition::StartGoOut(std::function<void()> callback) {
     sequence.Kill();
     Platform::Sequence* s = BandSequence(0);
     s->OnComplete([this, callback = std::move(callback)] {
+        shown = false;
         if (callback) callback();
         if (canvas) canvas->SetEnabled(false);
     });

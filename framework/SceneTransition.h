@@ -34,6 +34,10 @@ public:
     // True from a GoIn until the next GoOut: a change of scene is under way, so a second press of
     // anything that starts one is ignored (one load, one analytics event).
     bool IsGoingIn() const { return goingIn; }
+    // True while any of the cover is on the screen: from a GoIn until a GoOut has finished
+    // opening it. A screen under it that shows something above the game (an ad view) waits
+    // for this to turn false.
+    bool IsShown() const { return shown; }
 
     // Covers the screen over the configured effect time, then calls `callback` (may be empty).
     void GoIn(std::function<void()> callback);
@@ -58,6 +62,7 @@ private:
 
     bool isOverrideScreen = false;
     bool goingIn = false;
+    bool shown = false;
     // The cover became covered in the frame under way; a GoOut held to that frame's end.
     bool coveredThisFrame = false;
     std::optional<std::function<void()>> deferredOut;

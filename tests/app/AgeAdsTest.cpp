@@ -10,9 +10,12 @@
 #include "app/Age.h"
 #include "app/BootScenes.h"
 #include "app/LoadingStateManager.h"
+#include "framework/SceneTransition.h"
+#include "framework/SceneTransitionHelper.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/screen/Text.h"
 #include "platform/local/LocalAdScreen.h"
 #include "platform/local/LocalMediationAds.h"
@@ -65,6 +68,37 @@ TEST(AgeAds, TheMrecShowsAtTheTopAndTheScreenLeavesThroughTheImageInterstitial) 
     EXPECT_FALSE(game.Engine().Scenes().IsLoaded(2));
     EXPECT_FALSE(max.MRecVisible(mrec));
     EXPECT_EQ(max.MRecPosition(mrec), Platform::EAdViewPosition::BottomCenter);
+}
+
+// A first launch from the title: the cover closes over the loading screen and opens on the
+// birth-year screen. The MREC, drawn above everything of the game, is never up while any of the
+// cover is; it comes once the cover has opened.
+TEST(AgeAds, TheMrecWaitsForTheCoverThatHandsOverToTheScreen) {
+    Age::SetIsShowing(false);
+    Game::FirebaseRemoteData::ResetToBuiltIns();
+    Game::RegisterBootScenes();
+    Platform::SceneManager::Register(3, "Home", [] { Platform::SceneObject::Create("Home"); });
+    PFramework::SceneTransitionHelper::InstallStartupHook();
+    TestGame game;
+    Game::AdsManagers::Setup();
+    game.LoadScene(0);
+    Platform::LocalMediationAds& max = TestGame::MediationAds();
+    const std::string mrec = Game::AdsManager::Instance()->MREC_ID();
+    bool coverSeen = false;
+    double shownAt = -1;
+    for (int frame = 0; frame < 14 * 60 && shownAt < 0; ++frame) {
+        game.Step();
+        const PFramework::SceneTransition* cover = PFramework::SceneTransitionHelper::Instance();
+        ASSERT_NE(cover, nullptr);
+        coverSeen = coverSeen || cover->IsShown();
+        if (max.MRecVisible(mrec)) {
+            ASSERT_FALSE(cover->IsShown()) << "the MREC is drawn over the cover at frame " << frame;
+            if (coverSeen) shownAt = Platform::Time::UnscaledTime();
+        }
+    }
+    EXPECT_TRUE(coverSeen);
+    EXPECT_GT(shownAt, 0) << "the birth-year screen shows its MREC once the cover has opened";
+    EXPECT_TRUE(Age::IsShowing());
 }
 
 }  // namespace

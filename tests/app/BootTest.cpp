@@ -111,9 +111,10 @@ TEST_F(BootTest, RootLoaderFillsTheBarOnItsTimesAndShowsTheAgeScreenOnAFirstLaun
     At(start, 8.25);
     EXPECT_NEAR(fill->FillAmount(), 1.0f, 0.005f);
     EXPECT_FALSE(Game::Age::IsShowing());
-    // 8.25 + 0.5 + 0.5 + 0.2: the MREC (not the app-open ad) and then the cover.
+    // 8.25 + 0.5 + 0.5 + 0.2: no app-open ad, and then the cover. The MREC is left to the
+    // birth-year screen, which asks for it once the cover has opened.
     At(start, 9.45 + 0.02);
-    EXPECT_EQ(ads.Count("ShowMREC"), 1);
+    EXPECT_EQ(ads.Count("ShowMREC"), 0);
     EXPECT_EQ(ads.Count("ShowAOA"), 0);
     EXPECT_TRUE(Loaded(ESceneName::Loading));  // visible until the cover has closed
     game.RunFor(0.6);
