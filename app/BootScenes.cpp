@@ -32,8 +32,13 @@ constexpr Vector2 kLogoSize{900, 360};
 constexpr Vector2 kLogoAt{0, 260};
 constexpr Vector2 kBarSize{Game::Loading::kFullWidth, 56};
 constexpr Vector2 kBarAt{0, -420};
-constexpr Vector2 kStatusSize{1000, 70};
-constexpr float kStatusFont = 38;
+// The status line is a rounded chip under the top edge, wide enough for its longest line
+// ("Auto close and show later in 5s") and low enough to stay clear of the birth-year screen's
+// MREC, 100 pixels below the top, on a tablet too (the canvas there scales by 1.33).
+constexpr Vector2 kStatusSize{820, 64};
+constexpr Vector2 kStatusTextSize{780, 64};
+constexpr float kStatusFont = 40;
+constexpr Platform::Color kStatusChip{0.36f, 0.22f, 0.42f, 0.82f};
 
 void BuildCamera(const char* name) {
     SceneObject& camera = SceneObject::Create(name);
@@ -70,8 +75,14 @@ void BuildStatusLine() {
     manager.dontDestroyOnLoad = true;
     SceneObject& line = Ui::Rect("TxtInfor", &canvas.GetNode(), {0.5f, 1}, {0, 0}, kStatusSize);
     line.GetRectNode()->SetPivot({0.5f, 1});
-    manager.txtInfor = &Ui::Label(line, "", kStatusFont, Ui::kInk);
+    auto& chip = Ui::Picture(line, "art/ui/button.png");
+    chip.SetType(Platform::EImageType::Sliced);
+    chip.SetColor(kStatusChip);
+    SceneObject& text = Ui::Rect("Text", &line.GetNode(), {0.5f, 0.5f}, {0, 0}, kStatusTextSize);
+    manager.txtInfor = &Ui::Label(text, "", kStatusFont, Ui::kWhite);
     manager.rect = line.GetRectNode();
+    // No chip before the first status.
+    line.SetActive(false);
 }
 
 void BuildLoading(ELoaderKind kind) {

@@ -12,6 +12,8 @@ namespace Game {
 
 void LoadingStateManager::SetText(const std::string& text) {
     if (txtInfor) txtInfor->SetString(text);
+    // The line's backing shows only with a status on it.
+    if (rect) rect->Object().SetActive(!text.empty());
 }
 
 void LoadingStateManager::DestroySelf() {

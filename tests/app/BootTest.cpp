@@ -21,6 +21,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/screen/Canvas.h"
 #include "platform/engine/screen/Image.h"
 #include "platform/engine/screen/Screen.h"
 #include "platform/engine/screen/Text.h"
@@ -201,6 +202,52 @@ TEST_F(BootTest, FullLoaderWaitsForTheAdSdkWithoutATimeOut) {
     game.RunFor(0.1);
     EXPECT_EQ(Status(), "Firebase manager getting remote config... ");
 }
+
+// The status line is drawn only once it has a status, its top just under the top edge of the
+// screen and its bottom clear of the birth-year screen's MREC (100 pixels below the top) on a
+// window, a tall phone and a tablet.
+struct ScreenCase {
+    int width, height;
+};
+
+class StatusLinePlacement : public BootTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(StatusLinePlacement, UnderTheTopEdgeAndClearOfTheMrec) {
+    const ScreenCase c = GetParam();
+    FakeAds ads;
+    Start(Game::ELoaderKind::Root);
+    Platform::Screen::SetSize(c.width, c.height);
+    Platform::Screen::SetSafeArea(
+        {0, 0, static_cast<float>(c.width), static_cast<float>(c.height)});
+    double start = UntilLoaderStarts();
+    auto* status = Game::LoadingStateManager::Find();
+    ASSERT_NE(status, nullptr);
+    EXPECT_FALSE(status->rect->Object().ActiveInHierarchy());  // nothing to say yet
+    At(start, 1.25 + 0.05);
+    ASSERT_EQ(Status(), "Get Data");
+    ASSERT_TRUE(status->rect->Object().ActiveInHierarchy());
+    Platform::Vector3 corners[4];
+    status->rect->GetWorldCorners(corners);
+    auto* canvas = status->rect->Object().GetComponentInParent<Platform::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    auto pixelsFromTop = [&](Platform::Vector3 corner) {
+        return static_cast<float>(c.height) - canvas->CanvasToScreen({corner.x, corner.y}).y;
+    };
+    float topFromTop = pixelsFromTop(corners[1]);
+    float bottomFromTop = pixelsFromTop(corners[0]);
+    EXPECT_GT(topFromTop, 1.0f);
+    EXPECT_LT(topFromTop, 10.0f);
+    EXPECT_GT(bottomFromTop, 30.0f);  // tall enough to read
+    EXPECT_LT(bottomFromTop, 95.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StatusLinePlacement,
+                         ::testing::Values(ScreenCase{540, 960}, ScreenCase{1080, 2400},
+                                           ScreenCase{1600, 2560}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& test) {
+                             return std::to_string(test.param.width) + "x" +
+                                    std::to_string(test.param.height);
+                         });
 
 TEST_F(BootTest, WithoutAnAdManagerTheBootStillReachesTheHomeScreen) {
     Start(Game::ELoaderKind::Full);
