@@ -19,7 +19,7 @@ namespace PFramework {
 
 namespace {
 constexpr char kMagic[4] = {'C', 'D', 'B', '1'};
-constexpr size_t kHeaderSize = 8;
+static_assert(sizeof kMagic + 4 == DataHelper::kHeaderSize);
 
 std::uint32_t Crc32(const char* data, size_t size) {
     uLong crc = ::crc32(0L, Z_NULL, 0);
@@ -49,11 +49,17 @@ std::string DataHelper::DamagedName(const std::string& filePath) {
 }
 
 std::string DataHelper::Seal(const std::string& payload) {
-    std::string file(kMagic, sizeof kMagic);
-    std::uint32_t crc = Crc32(payload.data(), payload.size());
-    for (int i = 0; i < 4; ++i) file.push_back(static_cast<char>((crc >> (8 * i)) & 0xFF));
+    std::string file(kHeaderSize, '\0');
     file += payload;
+    SealInPlace(file);
     return file;
+}
+
+void DataHelper::SealInPlace(std::string& file) {
+    std::memcpy(file.data(), kMagic, sizeof kMagic);
+    std::uint32_t crc = Crc32(file.data() + kHeaderSize, file.size() - kHeaderSize);
+    for (int i = 0; i < 4; ++i)
+        file[sizeof kMagic + i] = static_cast<char>((crc >> (8 * i)) & 0xFF);
 }
 
 bool DataHelper::Unseal(const std::string& file, std::string_view& payload, bool& checked,

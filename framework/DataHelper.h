@@ -21,6 +21,7 @@
 #include <cereal/types/string.hpp>
 #include <cereal/types/vector.hpp>
 
+#include "framework/BlockBuffer.h"
 #include "framework/CheckedBinaryInputArchive.h"
 
 namespace PFramework {
@@ -31,12 +32,16 @@ public:
     // used as given). False, with a log line, when the write fails; the old file then stays.
     template <class T>
     static bool Save(const T& data, const std::string& filePath) {
-        std::ostringstream out(std::ios::binary);
+        BlockBuffer& buffer = BlockBuffer::Begin();
         {
+            std::ostream out(&buffer);
             cereal::PortableBinaryOutputArchive archive(out);
             archive(data);
         }
-        return WriteFile(filePath, Seal(out.str()));
+        SealInPlace(buffer.Bytes());
+        bool saved = WriteFile(filePath, buffer.Bytes());
+        buffer.End();
+        return saved;
     }
 
     // The record saved in `filePath`, or nullptr when the file is missing or cannot be read or
@@ -86,6 +91,11 @@ public:
 
     // The file bytes for a payload: the checksum header, then the payload.
     static std::string Seal(const std::string& payload);
+    // The header's size in a block file: the magic, then the checksum.
+    static constexpr size_t kHeaderSize = 8;
+    // Fills in the header of file bytes that start with kHeaderSize bytes of room for it and
+    // hold the payload after them.
+    static void SealInPlace(std::string& file);
     // The payload inside file bytes: checked when they carry a checksum (`checked`), taken whole
     // when they are a file from before it. False, with the reason, when the checksum does not
     // match or the bytes are neither.

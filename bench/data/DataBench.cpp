@@ -12,6 +12,7 @@
 
 #include "bench/BenchSupport.h"
 #include "data/DataMain.h"
+#include "framework/BlockBuffer.h"
 #include "framework/DataHelper.h"
 #include "platform/engine/Files.h"
 
@@ -82,21 +83,30 @@ int main(int argc, char** argv) {
         if (!loaded || loaded->screenshotList.size() != 10000) std::abort();
     });
     // Where the time goes: the encoding and decoding alone, without the file.
-    std::string bytes;
+    PFramework::BlockBuffer* sealed = nullptr;
     double encode = MedianMs(51, [&] {
-        std::ostringstream out(std::ios::binary);
+        sealed = &PFramework::BlockBuffer::Begin();
         {
+            std::ostream out(sealed);
             cereal::PortableBinaryOutputArchive archive(out);
             archive(BigBlock());
         }
-        bytes = out.str();
+        PFramework::DataHelper::SealInPlace(sealed->Bytes());
     });
+    std::string bytes = sealed->Bytes().substr(PFramework::DataHelper::kHeaderSize);
     double decode = MedianMs(51, [&] {
         auto d = PFramework::DataHelper::Decode<Game::DataMain>(
             reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
         if (!d) std::abort();
     });
-    std::printf("part: encode only = %.3g ms, decode only = %.3g ms\n", encode, decode);
+    // The atomic file write alone (temporary file, write, fdatasync, rename): the disk's part.
+    const std::string file = sealed->Bytes();
+    const std::string target = Platform::Files::DataPath("bench-write-only");
+    double write = MedianMs(51, [&] {
+        if (!Platform::Files::WriteAtomic(target, file.data(), file.size())) std::abort();
+    });
+    std::printf("part: atomic file write alone (write, fdatasync, rename) = %.3g ms\n", write);
+    std::printf("part: encode and seal only = %.3g ms, decode only = %.3g ms\n", encode, decode);
     std::printf("file size: %zu bytes\n",
                 static_cast<size_t>(std::filesystem::file_size(
                     Platform::Files::DataPath(Game::DataMain::FullTypeName))));

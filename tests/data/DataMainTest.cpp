@@ -67,6 +67,10 @@ TEST(DataMain, FieldsAreSavedInTheirOrder) {
     data.bgID = 0x01020304;
     data.tutorialData = {{ETutorialPosition::LightOff, true}};
     data.showRate = true;
+    // A larger save first: its bytes must not reach the next file (saves reuse their buffer).
+    DataMain larger;
+    larger.screenshotList.assign(100, std::string(200, 'x'));
+    ASSERT_TRUE(PFramework::DataHelper::Save(larger, "larger"));
     ASSERT_TRUE(PFramework::DataHelper::Save(data, "order"));
     std::vector<unsigned char> file = ReadFile("order");
     // The checksum header, then cereal's bytes.
