@@ -1,6 +1,7 @@
 // Backend choice for the window and headless runs.
 #include "cmd/Backends.h"
 
+#include <chrono>
 #include <future>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@
 #include "platform/Vibration.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/PendingAudio.h"
 #include "platform/local/FolderGallery.h"
 #include "platform/local/FolderImagePicker.h"
 #include "platform/local/LocalAdScreen.h"
@@ -60,9 +62,11 @@ namespace {
 // The audio device opening on a worker thread. The worker is made early in a window's start,
 // before the GL driver's warm-up begins: a thread cannot start while another thread is loading
 // libraries (its thread-local storage waits for the loader), so made later it would hold up the
-// main thread. It loads the mixer library at once and opens the device once SDL video is up.
+// main thread. Once told, it loads the mixer library and opens the device: a window's start
+// tells it when the first frame is presented, since a library load holds up every other (the
+// window's GL driver, SDL's own look-ups) and the mixer's pulls in some twenty libraries.
 struct AudioOpening {
-    std::promise<bool> go;  // true: open the device; false: the start ended without video
+    std::promise<bool> go;  // true: open the device; false: the game is done without it
     bool told = false;
     std::future<std::unique_ptr<Platform::SdlAudio>> result;
 
@@ -80,7 +84,7 @@ struct AudioOpening {
         told = false;
         return audio;
     }
-    // A start that ends before video is up (no window) must not leave the worker waiting.
+    // A start that ends before the device is asked for must not leave the worker waiting.
     ~AudioOpening() { Tell(false); }
 };
 
@@ -134,9 +138,10 @@ void PrepareAudio() {
     AudioOpening& opening = OpeningAudio();
     if (opening.result.valid()) return;
     opening.result = std::async(std::launch::async, [go = opening.go.get_future()]() mutable {
+        if (!go.get()) return std::unique_ptr<Platform::SdlAudio>();
         std::string why;
         Platform::Sdl::MixerLibrary::Load(why);  // kept; Open reports a failure
-        return go.get() ? Platform::SdlAudio::Open() : nullptr;
+        return Platform::SdlAudio::Open();
     });
 }
 
@@ -159,14 +164,30 @@ void InstallWindowBackends(const Options& options) {
         std::make_unique<Platform::FolderGallery>(Platform::FolderGallery::UserPicturesFolder()));
     Platform::ImagePicker::Install(std::make_unique<Platform::FolderImagePicker>(
         Platform::FolderGallery::UserPicturesFolder(), PickerLook()));
-    const bool prepared = OpeningAudio().result.valid();
-    std::unique_ptr<Platform::SdlAudio> mixer =
-        prepared ? OpeningAudio().Take() : Platform::SdlAudio::Open();
-    if (mixer) {
+    auto silent = []() -> std::unique_ptr<Platform::IAudioBackend> {
+        Platform::Log::Warning("audio: running silent");
+        return std::make_unique<Platform::LocalAudio>();
+    };
+    if (OpeningAudio().result.valid()) {
+        // Opening on the worker: taken at the game's first use of audio.
+        Platform::PendingAudio::Opening opening;
+        opening.ready = [] {
+            const auto& result = OpeningAudio().result;
+            return !result.valid() ||
+                   result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        };
+        opening.take = []() -> std::unique_ptr<Platform::IAudioBackend> {
+            return OpeningAudio().Take();
+        };
+        opening.abandon = [] {
+            OpeningAudio().Tell(false);
+            OpeningAudio().Take();
+        };
+        Platform::Audio::Install(std::make_unique<Platform::PendingAudio>(opening, silent));
+    } else if (std::unique_ptr<Platform::SdlAudio> mixer = Platform::SdlAudio::Open()) {
         Platform::Audio::Install(std::move(mixer));
     } else {
-        Platform::Log::Warning("audio: running silent");
-        Platform::Audio::Install(std::make_unique<Platform::LocalAudio>());
+        Platform::Audio::Install(silent());
     }
     Platform::SdlInput::Install();
     // The machine's own connections; the consent form, the review sheet and due notifications

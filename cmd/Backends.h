@@ -13,11 +13,12 @@ namespace CakeDay {
 // workers, and the desktop's local stand-ins for analytics, remote config, attribution and the
 // vibration motor.
 void InstallWindowBackends(const Options& options);
-// A window's audio opens on a worker thread while the window and its GL context are made:
-// PrepareAudio makes the worker (early, before other threads load libraries) and loads the
-// mixer library; BeginOpeningAudio, once SDL video has started, lets it open the device and
-// mixer; InstallWindowBackends waits for it. Without them, InstallWindowBackends opens audio
-// itself.
+// A window's audio opens on a worker thread, after the first frame: PrepareAudio makes the
+// worker (early, before other threads load libraries); BeginOpeningAudio lets it load the mixer
+// library and open the device and mixer (a window's start calls it once the first frame is
+// presented); InstallWindowBackends installs a stand-in (PendingAudio) that takes what the
+// worker opened at the game's first use of audio, waiting for it then if need be. Without
+// PrepareAudio, InstallWindowBackends opens audio itself.
 void PrepareAudio();
 void BeginOpeningAudio();
 // Headless: SDL fonts, capture when an offscreen display is open, recorded shares and links, a

@@ -159,8 +159,8 @@ int main(int argc, char** argv) {
     if (windowed) {
         Platform::Sdl::StartCore();
         // Pages for the GL driver's first context, the window's buffers and the first frame's
-        // textures.
-        Platform::Sdl::HeapWarmup::Begin(24u << 20);
+        // textures (a full-screen background alone is 8 MB, its texture as much again).
+        Platform::Sdl::HeapWarmup::Begin(48u << 20);
     }
     // The first frame's pictures (as the last start of this scene drew them) decode on worker
     // threads; after the first frame the list is kept for the next start. A first launch takes
@@ -180,8 +180,6 @@ int main(int argc, char** argv) {
     displayOptions.height = options->windowHeight;
     displayOptions.headless = !windowed;
     displayOptions.renderEveryFrame = windowed || options->startupMarks;
-    // A window's audio device opens on a worker thread while the window and GL context are made.
-    if (windowed) displayOptions.videoStarted = CakeDay::BeginOpeningAudio;
     displayOptions.stepReached = CakeDay::StartupMarks::Mark;
     auto display = Platform::Sdl::Display::Open(displayOptions);
     CakeDay::StartupMarks::Mark("display-open");
@@ -229,13 +227,16 @@ int main(int argc, char** argv) {
     CakeDay::StartupMarks::Mark("scene-built");
     if (CakeDay::StartupMarks::Enabled()) MarkStartup(engine);
     // The start's helpers end once the first frame is presented (the hook then does nothing).
-    engine.AddPhaseHook(Platform::EFramePhase::EndOfFrame, [ended = false](float, float) mutable {
+    auto endStartHelpers = [ended = false, windowed](float, float) mutable {
         if (ended) return;
         ended = true;
         Platform::Sdl::PictureWarmup::EndRecording();
         Platform::Sdl::GlDriverWarmup::End();
         Platform::Sdl::HeapWarmup::End();
-    });
+        // A window's audio device opens now, on its worker (see PrepareAudio).
+        if (windowed) CakeDay::BeginOpeningAudio();
+    };
+    engine.AddPhaseHook(Platform::EFramePhase::EndOfFrame, endStartHelpers);
     CakeDay::Autoplay* autoplay =
         options->autoplay ? &CakeDay::Autoplay::Begin(!options->micFile.empty(), options->cakeId)
                           : nullptr;

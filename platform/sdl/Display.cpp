@@ -87,7 +87,6 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
         if (options.stepReached) options.stepReached(step);
     };
     reached("video");
-    if (options.videoStarted) options.videoStarted();
     std::unique_ptr<Display> d(new Display(options));
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
     if (options.headless) flags |= SDL_WINDOW_HIDDEN;

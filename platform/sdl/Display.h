@@ -32,9 +32,6 @@ struct DisplayOptions {
     bool renderEveryFrame = true;
     bool vsync = true;
     std::string title = "Cake Day";
-    // Called once SDL video has started, before the window is made: where other SDL work
-    // (audio) may begin on a worker thread (see SdlSubsystems.h).
-    std::function<void()> videoStarted;
     // Called as the opening reaches each of its steps: "video" (SDL video started), "window"
     // (the window made, with the GL library loaded), "renderer" (its GL context and renderer).
     std::function<void(const char* step)> stepReached;

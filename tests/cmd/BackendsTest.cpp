@@ -1,11 +1,13 @@
 // The one place backends are chosen: every service kind gets one for a window and for a headless
-// run, audio falls back to the silent tracker when no device opens (also when it was opened on a
-// worker thread while the display opened), and uninstalling leaves the null backends.
+// run, audio falls back to the silent tracker when no device opens (also when it is opened on a
+// worker thread and taken at its first use), and uninstalling leaves the null backends.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "cmd/Backends.h"
 #include "platform/Analytics.h"
@@ -15,6 +17,7 @@
 #include "platform/Fonts.h"
 #include "platform/RemoteConfig.h"
 #include "platform/Vibration.h"
+#include "platform/engine/PendingAudio.h"
 #include "platform/local/LocalRemoteConfig.h"
 #include "platform/sdl/Display.h"
 #include "tests/support/LogRecorder.h"
@@ -60,25 +63,56 @@ TEST(Backends, AWindowPlaysOnTheAudioDeviceOrFallsBackToSilentTracking) {
         for (Case c : {Case{"dummy", Platform::EAudioMode::Device},
                        Case{"no_such_driver", Platform::EAudioMode::Silent}}) {
             SCOPED_TRACE(std::string(c.driver) +
-                         (whileTheWindowOpens ? ", opened while the display opens" : ""));
+                         (whileTheWindowOpens ? ", opened on the worker" : ""));
             ::setenv("SDL_AUDIODRIVER", c.driver, 1);
             std::unique_ptr<Platform::Sdl::Display> display;
             if (whileTheWindowOpens) {
-                // As a window's start does it: the worker is made first and opens the device
-                // from the moment SDL video is up.
+                // As a window's start does it: the worker is made first, the display opens, and
+                // the device is asked for after the first frame, or at the game's first use of
+                // audio if that comes sooner (here: Mode, before BeginOpeningAudio).
                 CakeDay::PrepareAudio();
                 Platform::Sdl::DisplayOptions displayOptions;
                 displayOptions.headless = true;
-                displayOptions.videoStarted = CakeDay::BeginOpeningAudio;
                 display = Platform::Sdl::Display::Open(displayOptions);
                 ASSERT_NE(display, nullptr);
             }
             CakeDay::InstallWindowBackends({});
             EXPECT_TRUE(EveryServiceInstalled(true));
+            auto* pending = dynamic_cast<Platform::PendingAudio*>(&Platform::Audio::Backend());
+            EXPECT_EQ(pending != nullptr, whileTheWindowOpens);
+            if (pending) EXPECT_FALSE(pending->Taken());
             EXPECT_EQ(Platform::Audio::Mode(), c.mode);
             CakeDay::UninstallBackends();
         }
     EXPECT_EQ(logs.Count("audio: running silent"), 2);
+}
+
+TEST(Backends, AWindowsAudioOpenedAfterTheFirstFrameIsTakenWhenReadyOrDroppedUnused) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Platform::Sdl::DisplayOptions displayOptions;
+    displayOptions.headless = true;
+    for (bool used : {true, false}) {
+        SCOPED_TRACE(used ? "used" : "never used");
+        CakeDay::PrepareAudio();
+        auto display = Platform::Sdl::Display::Open(displayOptions);
+        ASSERT_NE(display, nullptr);
+        CakeDay::InstallWindowBackends({});
+        auto* pending = dynamic_cast<Platform::PendingAudio*>(&Platform::Audio::Backend());
+        ASSERT_NE(pending, nullptr);
+        if (used) {
+            CakeDay::BeginOpeningAudio();  // the first frame is presented
+            // Frames go on without waiting; one of them takes the device once it is open.
+            for (int frame = 0; frame < 500 && !pending->Taken(); ++frame) {
+                Platform::Audio::Update(1.0f / 60);
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            EXPECT_TRUE(pending->Taken());
+            EXPECT_EQ(Platform::Audio::Mode(), Platform::EAudioMode::Device);
+        }
+        // Unused, the uninstall ends the worker (it was never told to open the device).
+        CakeDay::UninstallBackends();
+        EXPECT_EQ(Platform::Audio::Mode(), Platform::EAudioMode::Closed);
+    }
 }
 
 }  // namespace
