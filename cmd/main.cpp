@@ -151,21 +151,22 @@ int main(int argc, char** argv) {
     CakeDay::InstallStartupHooks();
 
     Platform::Engine engine;
+    // A window draws from its first frame on, and so does a headless run that marks its start
+    // (a headless run otherwise draws only for captures).
+    const bool drawsEveryFrame = windowed || options->startupMarks;
     // A window's start runs work on worker threads while the window and its GL context are made.
     // Loading a library holds every other thread's library load and thread start, and the GL
     // driver's load is long, so everything that loads or starts a thread goes first: SDL's core
     // (its first start loads the session bus library), the heap's warm-up, the picture decoders,
     // the audio worker; the GL driver's warm-up last.
-    if (windowed) {
-        Platform::Sdl::StartCore();
-        // Pages for the GL driver's first context, the window's buffers and the first frame's
-        // textures (a full-screen background alone is 8 MB, its texture as much again).
-        Platform::Sdl::HeapWarmup::Begin(48u << 20);
-    }
+    if (windowed) Platform::Sdl::StartCore();
+    // Pages for the GL driver's first context, the window's buffers and the first frame's
+    // textures (a full-screen background alone is 8 MB, its texture as much again).
+    if (drawsEveryFrame) Platform::Sdl::HeapWarmup::Begin(48u << 20);
     // The first frame's pictures (as the last start of this scene drew them) decode on worker
     // threads; after the first frame the list is kept for the next start. A first launch takes
     // the list that comes with the game (assets/startup).
-    if (windowed || options->startupMarks) {
+    if (drawsEveryFrame) {
         const std::string list = "first-frame-pictures-" + std::to_string(start) + ".txt";
         Platform::Sdl::PictureWarmup::Begin(Platform::Files::DataPath("cache/" + list),
                                             Platform::Files::AssetPath("startup/" + list));
@@ -179,7 +180,7 @@ int main(int argc, char** argv) {
     displayOptions.width = options->windowWidth;
     displayOptions.height = options->windowHeight;
     displayOptions.headless = !windowed;
-    displayOptions.renderEveryFrame = windowed || options->startupMarks;
+    displayOptions.renderEveryFrame = drawsEveryFrame;
     displayOptions.stepReached = CakeDay::StartupMarks::Mark;
     auto display = Platform::Sdl::Display::Open(displayOptions);
     CakeDay::StartupMarks::Mark("display-open");
