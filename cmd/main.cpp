@@ -17,8 +17,10 @@
 #include "cmd/StartupMarks.h"
 #include "data/DataMain.h"
 #include "data/GameStatic.h"
+#include "framework/DataHelper.h"
 #include "framework/PopupHelper.h"
 #include "platform/Capture.h"
+#include "platform/engine/BackgroundWrites.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
@@ -133,6 +135,10 @@ int main(int argc, char** argv) {
     Platform::StopSignal::Install(5);
     if (!options->dataDir.empty()) Platform::Files::SetDataDir(options->dataDir);
     Platform::Log::SetFile(Platform::Files::DataPath("log.txt"));
+    // The saved blocks are written on a worker: a durable write waits for the disk (tens of
+    // milliseconds while other programs write a lot), and the first scene's start saves them.
+    // Every queued write is done before the process exits (below).
+    PFramework::DataHelper::SetSaveInBackground(true);
 
     CakeDay::RegisterGameScenes();
     int start = StartIndex(*options);
@@ -264,6 +270,7 @@ int main(int argc, char** argv) {
     if (autoplay) exitCode = ReportAutoplay(*autoplay, exitCode);
     engine.Quit();
     CakeDay::UninstallBackends();
+    Platform::BackgroundWrites::Finish();
     Platform::Sdl::ClearSdlEventHandlers();
     display.reset();
     Platform::Sdl::StopKeptSubsystems();

@@ -5,12 +5,15 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <set>
 
+#include "platform/engine/BackgroundWrites.h"
 #include "platform/engine/FileReader.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Log.h"
@@ -33,12 +36,26 @@ std::uint32_t Crc32(const char* data, size_t size) {
     return static_cast<std::uint32_t>(crc);
 }
 
-// Paths whose last save failed: the failure is logged once until a save succeeds again.
+// Paths whose last save failed: the failure is logged once until a save succeeds again. The
+// background writer's worker notes its outcomes too, so the set has a lock.
+std::mutex& FailingLock() {
+    static std::mutex lock;
+    return lock;
+}
 std::set<std::string>& FailingWrites() {
     static std::set<std::string> failing;
     return failing;
 }
+
+std::atomic<bool>& SavingInBackground() {
+    static std::atomic<bool> on{false};
+    return on;
+}
 }  // namespace
+
+void DataHelper::SetSaveInBackground(bool on) {
+    SavingInBackground() = on;
+}
 
 std::string DataHelper::PathOf(const std::string& filePath) {
     return Platform::Files::DataPath(filePath);
@@ -85,21 +102,35 @@ bool DataHelper::Unseal(const std::string& file, std::string_view& payload, bool
     return true;
 }
 
-bool DataHelper::WriteFile(const std::string& filePath, const std::string& bytes) {
-    std::string path = PathOf(filePath);
+void DataHelper::NoteWrite(const std::string& path, bool written, const std::string& error) {
     // A save that keeps failing (a folder in the file's place, a full disk) is reported once,
     // not at every pause and scene change.
-    std::string error;
-    if (Platform::Files::WriteAtomic(path, bytes.data(), bytes.size(), &error)) {
+    std::lock_guard lock(FailingLock());
+    if (written) {
         FailingWrites().erase(path);
-        return true;
+        return;
     }
     if (FailingWrites().insert(path).second)
         Platform::Log::Error(error + " (saves of it are failing; the block stays in memory)");
-    return false;
+}
+
+bool DataHelper::WriteFile(const std::string& filePath, const std::string& bytes) {
+    std::string path = PathOf(filePath);
+    if (SavingInBackground()) {
+        Platform::BackgroundWrites::Write(
+            path, bytes,
+            [path](bool written, const std::string& error) { NoteWrite(path, written, error); });
+        return true;
+    }
+    std::string error;
+    const bool written = Platform::Files::WriteAtomic(path, bytes.data(), bytes.size(), &error);
+    NoteWrite(path, written, error);
+    return written;
 }
 
 std::optional<std::string> DataHelper::ReadFile(const std::string& filePath) {
+    // A queued save of the file is its newest content.
+    Platform::BackgroundWrites::Finish();
     const std::string path = PathOf(filePath);
     Platform::FileRead read = Platform::FileReader::Read(path, Platform::EFileKind::SavedBlock);
     if (read) return std::move(read.bytes);
@@ -119,6 +150,7 @@ std::optional<std::string> DataHelper::ReadFile(const std::string& filePath) {
     if (read.refusal == Platform::EFileRefusal::NotAFile && read.reason == "it is a folder") {
         // No save can replace a folder: this line says so, and the failing saves stay quiet.
         consequence += "; nothing is saved while the folder is there";
+        std::lock_guard lock(FailingLock());
         FailingWrites().insert(path);
     }
     Platform::Log::Warning(
@@ -143,6 +175,8 @@ void DataHelper::LogUnchecked(const std::string& filePath) {
 }
 
 void DataHelper::Delete(const std::string& filePath) {
+    // A queued save must not bring the file back after it is gone.
+    Platform::BackgroundWrites::Finish();
     std::string path = PathOf(filePath);
     if (Platform::Files::Exists(path) && !Platform::Files::Remove(path))
         Platform::Log::Warning("cannot delete saved data " + path);

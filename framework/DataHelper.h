@@ -86,6 +86,13 @@ public:
     // Deletes the file if it exists.
     static void Delete(const std::string& filePath);
 
+    // Saves written on the background writer (Platform::BackgroundWrites) instead of on the
+    // saving thread: Save then returns true once the bytes are queued, and a failed write is
+    // logged from the worker as a failing save on the spot is. Loads and deletes wait for the
+    // queued writes first, so they always see the newest save. Off unless turned on (the game
+    // does, cmd/main, which also waits for the writes before it exits).
+    static void SetSaveInBackground(bool on);
+
     // The full path of a file name under the data folder.
     static std::string PathOf(const std::string& filePath);
 
@@ -105,8 +112,11 @@ public:
     static std::string DamagedName(const std::string& filePath);
 
 private:
-    // Writes atomically; a failure is logged once until a save of that file succeeds again.
+    // Writes atomically (or queues the write); a failure is logged once until a save of that
+    // file succeeds again.
     static bool WriteFile(const std::string& filePath, const std::string& bytes);
+    // Notes a write's outcome for the logged-once rule (any thread).
+    static void NoteWrite(const std::string& path, bool written, const std::string& error);
     // The file's bytes; nullopt when missing or refused (logged once, and a file the next save
     // would replace is moved aside first).
     static std::optional<std::string> ReadFile(const std::string& filePath);
