@@ -289,9 +289,16 @@ void SdlRenderer::Submit(const DrawList& list) {
             flush();
             if (clipping) SDL_RenderSetClipRect(renderer, nullptr), clipping = false;
             const Color& c = cmd.clearColor;
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
             SDL_FRect area{cmd.clip.x, height - cmd.clip.YMax(), cmd.clip.width, cmd.clip.height};
+            if (area.x <= 0 && area.y <= 0 && area.x + area.w >= list.targetSize.x &&
+                area.y + area.h >= height) {
+                // The whole target: a clear writes the same bytes, and on a software GPU it
+                // needs no shader (the first frame would otherwise compile one just for this).
+                SDL_RenderClear(renderer);
+                continue;
+            }
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
             SDL_RenderFillRectF(renderer, &area);
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
             continue;

@@ -4,10 +4,13 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/engine/Files.h"
+#include "platform/engine/screen/DrawList.h"
 #include "platform/engine/screen/SpriteRenderer.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "tests/sdl/ScreenFixture.h"
 
 namespace ScreenTests {
@@ -60,6 +63,38 @@ TEST_F(RenderTest, SpritesDrawBySortingLayerThenOrder) {
         EXPECT_TRUE(Near(PixelAt(img, 10, 10), kBackground)) << c.what;
         for (SpriteRenderer* s : {&r, &g, &b}) SceneObject::Destroy(&s->GetObject());
         game.Step();
+    }
+}
+
+TEST_F(RenderTest, ClearsWriteExactlyTheirColourOverTheWholeViewOrTheirPart) {
+    // A clear of the whole view and one of a part of it take different paths on the GPU; both
+    // write the colour's bytes as they are (no blending, alpha included).
+    const Color whole{0.2f, 0.4f, 0.6f, 1.0f}, part{0.8f, 0.1f, 0.3f, 0.5f};
+    auto bytes = [](Color c) {
+        auto b = [](float v) { return static_cast<int>(v * 255 + 0.5f); };
+        return Rgba{b(c.r), b(c.g), b(c.b), b(c.a)};
+    };
+    DrawList list;
+    list.Clear({200, 200});
+    list.AddClear(whole, {0, 0, 200, 200});
+    list.AddClear(part, {50, 100, 100, 50});  // x 50-150, y 100-150 from the bottom
+    PixelImage img;
+    ASSERT_TRUE(display->Renderer().RenderToPixels(list, img));
+    for (auto [x, y, inside] : {std::tuple{0, 0, false},
+                                {199, 199, false},
+                                {49, 120, false},
+                                {150, 120, false},
+                                {100, 99, false},
+                                {100, 150, false},
+                                {50, 100, true},
+                                {149, 149, true},
+                                {100, 125, true}}) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        Rgba p = PixelAt(img, x, y), want = bytes(inside ? part : whole);
+        EXPECT_EQ(p.r, want.r);
+        EXPECT_EQ(p.g, want.g);
+        EXPECT_EQ(p.b, want.b);
+        EXPECT_EQ(p.a, want.a);
     }
 }
 
