@@ -36,6 +36,7 @@
 #include "platform/sdl/HeapWarmup.h"
 #include "platform/sdl/PictureWarmup.h"
 #include "platform/sdl/SdlSubsystems.h"
+#include "platform/sdl/SessionBusLaunch.h"
 
 namespace {
 
@@ -126,6 +127,8 @@ int main(int argc, char** argv) {
     }
     if (options->startupMarks) CakeDay::StartupMarks::Enable();
     CakeDay::StartupMarks::Mark("main");
+    // Before any thread starts: it may change the environment.
+    Platform::Sdl::SkipSessionBusLaunchThatCannotWork();
     const bool windowed = !options->headless && HasDisplay();
     Platform::ELogLevel level = Platform::ELogLevel::Info;
     Platform::Log::ParseLevel(options->logLevel, level);
