@@ -41,6 +41,7 @@ const RectNode* Node::AsRect() const {
 const Matrix4x4& Node::RefreshWorld() const {
     Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
     _world = _parent ? _parent->LocalToWorld() * local : local;
+    ++_worldVersion;
     _dirty = false;
     return _world;
 }

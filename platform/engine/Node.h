@@ -3,6 +3,7 @@
 // Children are kept in order; that order is the drawing and hit order of interface nodes.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,12 @@ public:
     // The world scale, ignoring skew from rotated parents.
     Vector3 LossyScale() const;
     const Matrix4x4& LocalToWorld() const { return _dirty ? RefreshWorld() : _world; }
+    // Changes each time the world transform is composed again (after this node or an ancestor
+    // moved), so a pass that keeps results made from it between frames knows when to redo them.
+    std::uint64_t WorldVersion() const {
+        if (_dirty) RefreshWorld();
+        return _worldVersion;
+    }
     // Asks the processor to start loading the world transform, for walks over many nodes.
     void Prefetch() const {
         __builtin_prefetch(&_dirty);
@@ -97,6 +104,7 @@ private:
     Quaternion _localRotation;
     Vector3 _localScale{1, 1, 1};
     mutable bool _dirty = true;
+    mutable std::uint64_t _worldVersion = 0;
     mutable Matrix4x4 _world;
 };
 

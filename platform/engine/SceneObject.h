@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RectNode.h"
@@ -71,7 +72,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDestroying(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get()); t && !IsDestroying(c.get())) return t;
         return nullptr;
     }
     template <class T>
@@ -86,7 +87,7 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDestroying(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !IsDestroying(c.get())) out.push_back(t);
         for (Node* child : _node->Children())
             child->Object().GetComponentsInChildren<T>(out, includeInactive);
     }

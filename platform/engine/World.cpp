@@ -28,6 +28,7 @@ SceneObject& World::CreateObject(std::string name, Node* parent, bool rect) {
 void World::OnAttached(Component& c) {
     _behaviours.push_back(&c);
     _pendingStarts.push_back(&c);
+    _startsMayRun = true;
     if (c._hooks & Component::kUpdateHook) _updates.push_back(&c);
     if (c._hooks & Component::kLateUpdateHook) _lateUpdates.push_back(&c);
     if (c._hooks & Component::kFixedUpdateHook) _fixedUpdates.push_back(&c);
@@ -42,6 +43,7 @@ void World::Wake(Component& c) {
     if (c._destroying) return;
     if (!c._awoken) {
         c._awoken = true;
+        _startsMayRun = true;
         c.Awake();
     }
     if (c._enabled && !c._enableCalled && c.GetObject().ActiveInHierarchy() && !c._destroying) {
@@ -87,6 +89,7 @@ void World::OnActivityChanged(SceneObject& object, bool active) {
 void World::SetComponentEnabled(Component& c, bool enabled) {
     if (c._enabled == enabled) return;
     c._enabled = enabled;
+    _startsMayRun = true;
     if (!c.GetObject().ActiveInHierarchy() || c._destroying) return;
     if (enabled) {
         Wake(c);
@@ -224,12 +227,17 @@ void World::ForEachLive(std::vector<Component*>& list, F&& f) {
     // New components join from the next walk (the list may grow, so it is read by index);
     // destroyed ones are skipped until freed.
     // The components and objects are far apart in memory: each is asked for a few entries
-    // ahead (the component first, its object once the component has had time to arrive), so
+    // ahead (the component's first two cache lines, which hold the engine's flags and the
+    // start of its own fields, then its object once the component has had time to arrive), so
     // a long list does not wait on every one in turn.
     constexpr size_t kAhead = 8;
     size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count) __builtin_prefetch(list[i + kAhead]);
+        if (i + kAhead < count) {
+            const char* ahead = reinterpret_cast<const char*>(list[i + kAhead]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
         if (i + kAhead / 2 < count)
             if (const Component* next = list[i + kAhead / 2]) next->_object->Prefetch();
         Component* c = list[i];
@@ -239,6 +247,11 @@ void World::ForEachLive(std::vector<Component*>& list, F&& f) {
 }
 
 void World::RunStarts() {
+    // Nothing waiting can have become startable (added, woken, enabled or activated) since the
+    // last walk: that walk's answers all stand.
+    if (!_startsMayRun && _startsActivityEpoch == SceneObject::s_activityEpoch) return;
+    _startsMayRun = false;
+    _startsActivityEpoch = SceneObject::s_activityEpoch;
     size_t count = _pendingStarts.size();
     bool started = false;
     for (size_t i = 0; i < count; ++i) {

@@ -4,6 +4,7 @@
 // components join the walk from the next frame.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,6 +94,11 @@ private:
     std::vector<Component*> _lateUpdates;
     std::vector<Component*> _fixedUpdates;
     std::vector<Component*> _pendingStarts;
+    // Whether a waiting component may have become ready to start since the last walk of
+    // _pendingStarts: one was added, woken or enabled, or an activity changed (the objects'
+    // activity counter moved). Otherwise the walk would start nothing and is skipped.
+    bool _startsMayRun = true;
+    std::uint64_t _startsActivityEpoch = 0;
     std::vector<SceneObject*> _destroyQueue;
     std::vector<Component*> _componentDestroyQueue;
     std::vector<Component*> _pendingWake;

@@ -4,8 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <SDL.h>
+
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 #include "platform/engine/FileReader.h"
 #include "platform/engine/Files.h"
@@ -21,6 +26,56 @@ namespace {
 // library call).
 Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+// The last colour turned into bytes: neighbouring vertices mostly share one (a sprite's four
+// corners), so most vertices skip the conversion. Colours are compared by their bits (two
+// words instead of four float comparisons): equal bits always give equal bytes.
+struct ByteColors {
+    std::uint64_t last[2] = {};
+    bool any = false;
+    SDL_Color bytes{};
+    SDL_Color Of(const Color& c) {
+        static_assert(sizeof(Color) == sizeof last);
+        std::uint64_t bits[2];
+        std::memcpy(bits, &c, sizeof bits);
+        if (!any || bits[0] != last[0] || bits[1] != last[1]) {
+            last[0] = bits[0], last[1] = bits[1], any = true;
+            bytes = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+        }
+        return bytes;
+    }
+};
+
+// std::clamp to 0..1, without branches where the processor has SSE: maxss and minss give their
+// second operand when either is NaN, so NaN passes through and -0 stays -0, as with std::clamp.
+float ClampUnit(float v) {
+#if defined(__SSE__)
+    __m128 x = _mm_max_ss(_mm_setzero_ps(), _mm_set_ss(v));
+    return _mm_cvtss_f32(_mm_min_ss(_mm_set_ss(1.0f), x));
+#else
+    return std::clamp(v, 0.0f, 1.0f);
+#endif
+}
+
+// Where a picture's coordinates (0..1) land in its texture: an atlas slot's corner and size.
+struct UvMap {
+    float u0, v0, du, dv;
+};
+
+// One batch's vertices in SDL's terms: rows counted from the top, colours in bytes, and the
+// picture's coordinates mapped into its slot of the texture.
+void ToSdlVertices(const Vertex* in, int count, float height, UvMap map, ByteColors& colors,
+                   SDL_Vertex* out) {
+    const float u0 = map.u0, v0 = map.v0, du = map.du, dv = map.dv;
+    for (int i = 0; i < count; ++i) {
+        const Vertex& v = in[i];
+        out[i].position = {v.position.x, height - v.position.y};
+        out[i].color = colors.Of(v.color);
+        // SDL refuses a whole batch over one coordinate a rounding error put outside 0..1.
+        float u = ClampUnit(v.uv.x), w = ClampUnit(v.uv.y);
+        out[i].tex_coord = {u0 + u * du, v0 + w * dv};
+    }
 }
 }  // namespace
 
@@ -245,7 +300,7 @@ void SdlRenderer::Prune() {
 }
 
 void SdlRenderer::Submit(const DrawList& list) {
-    float height = list.targetSize.y;
+    const float height = list.targetSize.y;
     // Upload every texture first: text layout may still add glyphs to an atlas while the list
     // is built, so uploading at the first use could miss later glyphs.
     // The slots are kept for the pass below, which needs them in the same order.
@@ -253,6 +308,8 @@ void SdlRenderer::Submit(const DrawList& list) {
     for (const DrawCommand& cmd : list.commands)
         if (cmd.kind == DrawCommand::EKind::Triangles) slots.push_back(TextureFor(cmd.texture));
     scratch.resize(list.vertices.size());
+    // A run never holds more indices than the list: sized once, then written in place.
+    if (runIndices.size() < list.indices.size()) runIndices.resize(list.indices.size());
     size_t nextSlot = 0;
 
     // Consecutive batches that land on the same texture (an atlas page) and clip are drawn
@@ -260,14 +317,11 @@ void SdlRenderer::Submit(const DrawList& list) {
     SDL_Texture* runTexture = nullptr;
     bool runClipped = false;
     SDL_Rect runClip{};
-    int runFirst = 0, runEnd = 0;
-    runIndices.clear();
+    int runFirst = 0, runEnd = 0, runCount = 0;
     bool clipping = false;
-    // The last colour converted to bytes; NaN never compares equal, so the first is converted.
-    Color lastColor{std::nanf(""), 0, 0, 0};
-    SDL_Color lastBytes{};
+    ByteColors colors;
     auto flush = [&] {
-        if (runIndices.empty()) return;
+        if (runCount == 0) return;
         if (runClipped) {
             SDL_RenderSetClipRect(renderer, &runClip);
             clipping = true;
@@ -276,12 +330,12 @@ void SdlRenderer::Submit(const DrawList& list) {
             clipping = false;
         }
         if (SDL_RenderGeometry(renderer, runTexture, scratch.data() + runFirst, runEnd - runFirst,
-                               runIndices.data(), static_cast<int>(runIndices.size())) != 0 &&
+                               runIndices.data(), runCount) != 0 &&
             !reportedGeometryError) {
             reportedGeometryError = true;
             Log::Error(std::string("cannot draw triangles: ") + SDL_GetError());
         }
-        runIndices.clear();
+        runCount = 0;
     };
 
     for (const DrawCommand& cmd : list.commands) {
@@ -303,7 +357,7 @@ void SdlRenderer::Submit(const DrawList& list) {
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
             continue;
         }
-        const Slot slot = slots[nextSlot++];
+        const Slot& slot = slots[nextSlot++];
         SDL_Rect clip{};
         if (cmd.clipped) {
             int x0 = static_cast<int>(std::floor(cmd.clip.x));
@@ -313,25 +367,10 @@ void SdlRenderer::Submit(const DrawList& list) {
             clip = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
             if (clip.w == 0 || clip.h == 0) continue;
         }
-        float du = slot.u1 - slot.u0, dv = slot.v1 - slot.v0;
-        const Vertex* in = list.vertices.data() + cmd.firstVertex;
-        SDL_Vertex* out = scratch.data() + cmd.firstVertex;
-        for (int i = 0; i < cmd.vertexCount; ++i) {
-            const Vertex& v = in[i];
-            out[i].position = {v.position.x, height - v.position.y};
-            // Neighbouring vertices mostly share a colour (a sprite's four corners).
-            if (!(v.color == lastColor)) {
-                lastColor = v.color;
-                lastBytes = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b),
-                             ToByte(v.color.a)};
-            }
-            out[i].color = lastBytes;
-            // SDL refuses a whole batch over one coordinate a rounding error put outside 0..1.
-            float u = std::clamp(v.uv.x, 0.0f, 1.0f), w = std::clamp(v.uv.y, 0.0f, 1.0f);
-            out[i].tex_coord = {slot.u0 + u * du, slot.v0 + w * dv};
-        }
-        bool same = !runIndices.empty() && slot.texture == runTexture &&
-                    cmd.clipped == runClipped &&
+        ToSdlVertices(list.vertices.data() + cmd.firstVertex, cmd.vertexCount, height,
+                      {slot.u0, slot.v0, slot.u1 - slot.u0, slot.v1 - slot.v0}, colors,
+                      scratch.data() + cmd.firstVertex);
+        bool same = runCount > 0 && slot.texture == runTexture && cmd.clipped == runClipped &&
                     (!cmd.clipped || (clip.x == runClip.x && clip.y == runClip.y &&
                                       clip.w == runClip.w && clip.h == runClip.h));
         if (!same) {
@@ -342,12 +381,12 @@ void SdlRenderer::Submit(const DrawList& list) {
             runFirst = cmd.firstVertex;
         }
         // Batches are stored one after another, so a run's vertices are contiguous.
-        int base = cmd.firstVertex - runFirst;
-        size_t at = runIndices.size();
-        runIndices.resize(at + static_cast<size_t>(cmd.indexCount));
+        // (The count is read once: the stores below could otherwise alias it.)
+        const int base = cmd.firstVertex - runFirst, count = cmd.indexCount;
         const int* from = list.indices.data() + cmd.firstIndex;
-        int* to = runIndices.data() + at;
-        for (int i = 0; i < cmd.indexCount; ++i) to[i] = base + from[i];
+        int* to = runIndices.data() + runCount;
+        for (int i = 0; i < count; ++i) to[i] = base + from[i];
+        runCount += count;
         runEnd = cmd.firstVertex + cmd.vertexCount;
     }
     flush();

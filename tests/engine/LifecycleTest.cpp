@@ -237,3 +237,50 @@ TEST_F(Lifecycle, ActivityChangesDuringAWalkAreSeenAtOnce) {
         game.Step();
     }
 }
+
+// A component that cannot start yet (its object or a parent inactive, itself disabled) is not
+// looked at again until something could have changed that; each way of becoming ready must
+// still start it, on the next frame, including a change made by another component after the
+// frame's starts.
+TEST_F(Lifecycle, AWaitingComponentStartsOnceEveryWayOfBecomingReady) {
+    struct Case {
+        const char* what;
+        std::function<void(SceneObject&object, SceneObject&parent)> hold, release;
+    };
+    const Case cases[] = {
+        {"its object activated", [](SceneObject& o, SceneObject&) { o.SetActive(false); },
+         [](SceneObject& o, SceneObject&) { o.SetActive(true); }},
+        {"its parent activated", [](SceneObject&, SceneObject& p) { p.SetActive(false); },
+         [](SceneObject&, SceneObject& p) { p.SetActive(true); }},
+        {"moved out from under an inactive parent",
+         [](SceneObject&, SceneObject& p) { p.SetActive(false); },
+         [](SceneObject& o, SceneObject&) { o.GetNode().SetParent(nullptr); }},
+        {"enabled",
+         [](SceneObject& o, SceneObject&) { o.GetComponent<hooks::NoHooks>()->SetEnabled(false); },
+         [](SceneObject& o, SceneObject&) { o.GetComponent<hooks::NoHooks>()->SetEnabled(true); }},
+    };
+    for (const Case& c : cases) {
+        for (bool fromUpdate : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (fromUpdate ? ", from an Update" : ""));
+            auto& parent = SceneObject::Create("parent");
+            auto& object = SceneObject::Create("waiting", &parent.GetNode());
+            auto& waiting = object.AddComponent<hooks::NoHooks>();
+            c.hold(object, parent);
+            game.Step();
+            game.Step();
+            EXPECT_FALSE(waiting.started);
+            if (fromUpdate) {
+                auto& mover = SceneObject::Create("mover").AddComponent<activity::Mover>();
+                mover.action = [&] { c.release(object, parent); };
+                game.Step();  // the change comes after this frame's starts
+            } else {
+                c.release(object, parent);
+            }
+            game.Step();
+            EXPECT_TRUE(waiting.started);
+            SceneObject::Destroy(&parent);
+            SceneObject::Destroy(&object);
+            game.Step();
+        }
+    }
+}

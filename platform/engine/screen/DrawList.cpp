@@ -12,9 +12,7 @@ void DrawList::AddClear(Color c, Rect area) {
     commands.push_back(cmd);
 }
 
-void DrawList::AddTriangles(const TextureRef& texture, const Vertex* verts, int vertexCount,
-                            const int* idx, int indexCount, bool clipped, Rect clip) {
-    if (vertexCount <= 0 || indexCount <= 0) return;
+DrawCommand& DrawList::BatchFor(const TextureRef& texture, bool clipped, Rect clip) {
     bool merge = !commands.empty() && commands.back().kind == DrawCommand::EKind::Triangles &&
                  commands.back().texture == texture && commands.back().clipped == clipped &&
                  (!clipped || commands.back().clip == clip);
@@ -25,9 +23,15 @@ void DrawList::AddTriangles(const TextureRef& texture, const Vertex* verts, int 
         cmd.clip = clip;
         cmd.firstVertex = static_cast<int>(vertices.size());
         cmd.firstIndex = static_cast<int>(indices.size());
-        commands.push_back(cmd);
+        commands.push_back(std::move(cmd));
     }
-    DrawCommand& batch = commands.back();
+    return commands.back();
+}
+
+void DrawList::AddTriangles(const TextureRef& texture, const Vertex* verts, int vertexCount,
+                            const int* idx, int indexCount, bool clipped, Rect clip) {
+    if (vertexCount <= 0 || indexCount <= 0) return;
+    DrawCommand& batch = BatchFor(texture, clipped, clip);
     int base = batch.vertexCount;
     vertices.insert(vertices.end(), verts, verts + vertexCount);
     size_t first = indices.size();
@@ -36,6 +40,15 @@ void DrawList::AddTriangles(const TextureRef& texture, const Vertex* verts, int 
     for (int i = 0; i < indexCount; ++i) out[i] = base + idx[i];
     batch.vertexCount += vertexCount;
     batch.indexCount += indexCount;
+}
+
+void DrawList::AddQuad(const TextureRef& texture, const Vertex (&corners)[4]) {
+    DrawCommand& batch = BatchFor(texture, false, {});
+    const int base = batch.vertexCount;
+    for (const Vertex& v : corners) vertices.push_back(v);
+    for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+    batch.vertexCount += 4;
+    batch.indexCount += 6;
 }
 
 }  // namespace Platform

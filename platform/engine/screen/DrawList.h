@@ -39,6 +39,15 @@ struct DrawList {
     // same texture and clip.
     void AddTriangles(const TextureRef& texture, const Vertex* verts, int vertexCount,
                       const int* idx, int indexCount, bool clipped, Rect clip);
+    // An unclipped quad from corners bottom-left, top-left, top-right, bottom-right, already
+    // in target pixels: the same as AddTriangles with the two triangles (0,1,2) and (0,2,3),
+    // written without the general path's copies (a world sprite's shape).
+    void AddQuad(const TextureRef& texture, const Vertex (&corners)[4]);
+
+private:
+    // The batch the next triangles go into: the last one when its texture and clip match,
+    // else a new one.
+    DrawCommand& BatchFor(const TextureRef& texture, bool clipped, Rect clip);
 };
 
 }  // namespace Platform

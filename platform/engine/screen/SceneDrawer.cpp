@@ -4,6 +4,8 @@
 #include "platform/engine/screen/SceneDrawer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/engine/SceneObject.h"
 #include "platform/engine/screen/Camera.h"
@@ -46,6 +48,48 @@ struct ViewTransform {
     }
 };
 
+// Equal bit for bit (a view that is the same to the last bit places every corner the same).
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// A number for the view being drawn: unchanged while one view is drawn frame after frame, new
+// whenever it differs from the last view drawn (another camera, a move, a zoom, a new size).
+std::uint64_t ViewVersion(const ViewTransform& view, const Rect& visible) {
+    static ViewTransform lastView{};
+    static Rect lastVisible{};
+    static std::uint64_t version = 0;
+    bool same = version > 0 && SameBits(view.position, lastView.position) &&
+                SameBits(view.inverseRotation, lastView.inverseRotation) &&
+                SameBits(view.pixelsPerUnit, lastView.pixelsPerUnit) &&
+                SameBits(view.half, lastView.half) && view.rotated == lastView.rotated &&
+                SameBits(visible, lastVisible);
+    if (!same) {
+        lastView = view;
+        lastVisible = visible;
+        ++version;
+    }
+    return version;
+}
+
+// The sprite's corners in target pixels and whether it is in view, placed again only when its
+// node moved, its shape changed or the view is another one than last time.
+const PlacedQuad& Place(const WorldDrawItem& item, const SpriteRenderer& r,
+                        const ViewTransform& view, const Rect& visible, std::uint64_t viewVersion) {
+    PlacedQuad& q = item.placed;
+    const std::uint64_t world = r.GetNode().WorldVersion(), shape = r.ShapeVersion();
+    if (q.world == world && q.shape == shape && q.view == viewVersion) return q;
+    Vector3 corners[4];
+    r.GetWorldCorners(corners);
+    q.visible = Overlaps(visible, Rect::Around(corners));
+    for (int i = 0; i < 4; ++i) q.pixels[i] = view(corners[i]);
+    q.world = world;
+    q.shape = shape;
+    q.view = viewVersion;
+    return q;
+}
+
 Mesh& Scratch() {
     static Mesh mesh;
     return mesh;
@@ -74,22 +118,20 @@ void DrawWorld(DrawList& out, const Camera& camera, Vector2 pixels) {
                        ? Rect{c.x - reach, c.y - reach, 2 * reach, 2 * reach}
                        : Rect{c.x - halfWidth, c.y - halfHeight, 2 * halfWidth, 2 * halfHeight};
 
-    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    const std::uint64_t viewVersion = ViewVersion(view, visible);
     static const Vector2 kUv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
     for (const WorldDrawItem& item : WorldDrawOrder::Sorted()) {
         if (item.sprite) {
             SpriteRenderer& r = *item.sprite;
-            if (!r.Sprite() || !r.IsActiveAndEnabled() ||
+            const Color col = r.GetColor();
+            if (!r.Sprite() || col.a <= 0 || !r.IsActiveAndEnabled() ||
                 !camera.RendersLayer(r.GetObject().Layer()))
                 continue;
-            Vector3 corners[4];
-            r.GetWorldCorners(corners);
-            if (!Overlaps(visible, Rect::Around(corners))) continue;
-            Color col = r.GetColor();
-            if (col.a <= 0) continue;
+            const PlacedQuad& quad = Place(item, r, view, visible, viewVersion);
+            if (!quad.visible) continue;
             Vertex v[4];
-            for (int i = 0; i < 4; ++i) v[i] = {view(corners[i]), col, kUv[i]};
-            out.AddTriangles(r.Sprite()->texture, v, 4, kQuad, 6, false, {});
+            for (int i = 0; i < 4; ++i) v[i] = {quad.pixels[i], col, kUv[i]};
+            out.AddQuad(r.Sprite()->texture, v);
         } else if (item.drawable) {
             WorldDrawable& d = *item.drawable;
             if (!d.IsActiveAndEnabled() || !camera.RendersLayer(d.GetObject().Layer())) continue;
@@ -128,7 +170,6 @@ void DrawWorld(DrawList& out, const Camera& camera, Vector2 pixels) {
 
 // Debug lines over the world, as quads of a fixed pixel width.
 void DrawDebugLines(DrawList& out, const ViewTransform& view) {
-    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
     for (const DebugLines::Line& line : DebugLines::Live()) {
         Vector2 a = view(line.from), b = view(line.to);
         Vector2 d = b - a;
@@ -139,7 +180,7 @@ void DrawDebugLines(DrawList& out, const ViewTransform& view) {
                        {b - side, line.color, {}},
                        {b + side, line.color, {}},
                        {a + side, line.color, {}}};
-        out.AddTriangles({}, v, 4, kQuad, 6, false, {});
+        out.AddQuad({}, v);
     }
 }
 
@@ -158,7 +199,7 @@ void DrawCanvasNode(CanvasPass& pass, Node& node, float alpha, bool clipped, Rec
     Mask* mask = object.GetComponent<Mask>();
     bool masking = mask && mask->Enabled();
     for (auto& component : object.Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        auto* graphic = ComponentCast<Graphic>(component.get());
         if (!graphic || !graphic->Enabled() || alpha <= 0) continue;
         if (masking && !mask->ShowMaskGraphic()) continue;
         Mesh& mesh = Scratch();

@@ -3,6 +3,7 @@
 // they were enabled in.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,15 +18,24 @@ public:
     ~SpriteRenderer() override;
 
     const SpritePtr& Sprite() const { return sprite; }
-    void SetSprite(SpritePtr s) { sprite = std::move(s); }
+    void SetSprite(SpritePtr s) {
+        sprite = std::move(s);
+        ++shapeVersion;
+    }
     // Loads by asset path (placeholder when missing).
-    void SetSprite(const std::string& path) { sprite = Sprites::Load(path); }
+    void SetSprite(const std::string& path) { SetSprite(Sprites::Load(path)); }
     Color GetColor() const { return color; }
     void SetColor(Color c) { color = c; }
     bool FlipX() const { return flipX; }
-    void SetFlipX(bool f) { flipX = f; }
+    void SetFlipX(bool f) {
+        if (f != flipX) ++shapeVersion;
+        flipX = f;
+    }
     bool FlipY() const { return flipY; }
-    void SetFlipY(bool f) { flipY = f; }
+    void SetFlipY(bool f) {
+        if (f != flipY) ++shapeVersion;
+        flipY = f;
+    }
     int SortingLayer() const { return sortingLayer; }
     void SetSortingLayer(int value) { sortingLayer = value; }
     std::string SortingLayerName() const;
@@ -39,6 +49,9 @@ public:
     Rect WorldBounds() const;
     // A stable tie-breaker for equal layer and order: the order of enabling.
     long long EnableSerial() const { return enableSerial; }
+    // Changes whenever the corners' shape in the node's space does (the sprite, a flip); from
+    // 1, so a cache made at 0 is never taken for current.
+    std::uint64_t ShapeVersion() const { return shapeVersion; }
 
     // Enabled sprite renderers, in no particular order.
     static const std::vector<SpriteRenderer*>& All();
@@ -54,6 +67,7 @@ private:
     int sortingLayer = 0;
     int sortingOrder = 0;
     long long enableSerial = 0;
+    std::uint64_t shapeVersion = 1;
 };
 
 }  // namespace Platform

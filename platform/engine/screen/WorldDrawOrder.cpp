@@ -45,6 +45,20 @@ void Rekey(WorldDrawItem& item) {
     }
 }
 
+// How many items ahead the walk asks for a drawable: the drawables lie far apart in memory, and
+// each would otherwise be waited for in turn.
+constexpr size_t kAhead = 8;
+
+// Starts loading the drawable's first two cache lines (the component's fields and the
+// drawable's own keys after them).
+void PrefetchDrawable(const WorldDrawItem& item) {
+    const void* d = item.sprite ? static_cast<const void*>(item.sprite)
+                    : item.text ? static_cast<const void*>(item.text)
+                                : static_cast<const void*>(item.drawable);
+    __builtin_prefetch(d);
+    __builtin_prefetch(static_cast<const char*>(d) + 64);
+}
+
 struct KeptOrder {
     std::vector<WorldDrawItem> items;
     // The registries' versions the members were gathered at.
@@ -75,7 +89,9 @@ const std::vector<WorldDrawItem>& WorldDrawOrder::Sorted() {
     static KeptOrder kept;
     if (kept.Stale()) kept.Gather();
     bool inOrder = true;
-    for (size_t i = 0; i < kept.items.size(); ++i) {
+    const size_t count = kept.items.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) PrefetchDrawable(kept.items[i + kAhead]);
         Rekey(kept.items[i]);
         if (i > 0 && inOrder && Before(kept.items[i], kept.items[i - 1])) inOrder = false;
     }

@@ -6,13 +6,25 @@
 // once instead of sorting it.
 #pragma once
 
+#include <cstdint>
 #include <vector>
+
+#include "platform/Math.h"
 
 namespace Platform {
 
 class SpriteRenderer;
 class Text;
 class WorldDrawable;
+
+// A sprite's corners in target pixels as the drawing pass last placed them, whether any of it
+// was in view, and the versions they were made from (its node's world transform, its shape,
+// the view); all 0 until first placed.
+struct PlacedQuad {
+    std::uint64_t world = 0, shape = 0, view = 0;
+    bool visible = false;
+    Vector2 pixels[4];
+};
 
 struct WorldDrawItem {
     int layer = 0, order = 0;
@@ -21,6 +33,9 @@ struct WorldDrawItem {
     SpriteRenderer* sprite = nullptr;
     Text* text = nullptr;
     WorldDrawable* drawable = nullptr;
+    // Kept with the item for the drawing pass, which reuses it while nothing it was made from
+    // changed (sprites only).
+    mutable PlacedQuad placed{};
 };
 
 class WorldDrawOrder {
