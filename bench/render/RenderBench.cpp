@@ -185,12 +185,16 @@ struct CaptureRun {
     double longestPlainMs = 0;    // longest whole frame with no capture running
     double longestCaptureMs = 0;  // longest whole frame from asking for a capture to its delivery
     double medianExcessMs = 0;    // median over shots of (capture window's longest - plain's)
+    double typicalExcessMs = 0;   // median over shots of (capture window's median - plain's)
     double extraMs = 0;           // main-thread time of the asking frame over a plain one
     double deliveryMs = 0;        // median time from asking for a capture to its delivery
     // Medians over shots of the parts of each window's longest frame: which part grows.
     Bench::FrameParts longestPlainParts, longestCaptureParts;
     double askingWholeMs = 0;  // median whole frame of the frame that asks
     int shots = 0;
+    // Per shot: which frame of the capture window was its longest (0: the asking one), of how
+    // many.
+    std::vector<int> longestAt, windowFrames;
 };
 
 // Windows of frames with a capture and of plain frames, in turn, so drift in the machine's load
@@ -201,7 +205,7 @@ struct CaptureRun {
 CaptureRun CaptureWhileRunning(BenchWorld& w, int shots) {
     CaptureRun run;
     constexpr int kMinPlainWindow = 20;
-    std::vector<double> plainMain, excess, extra, delivery, askingWhole;
+    std::vector<double> plainMain, excess, medianExcess, extra, delivery, askingWhole;
     std::vector<Bench::FrameParts> plainParts, captureParts;
     for (int i = 0; i < kMinPlainWindow; ++i) plainMain.push_back(PacedFrame(w).MainThread());
     for (int shot = 0; shot < shots; ++shot) {
@@ -215,20 +219,29 @@ CaptureRun CaptureWhileRunning(BenchWorld& w, int shots) {
         askingWhole.push_back(asking.Whole());
         longestCapture = asking.Whole();
         captureLongest = asking;
-        int frames = 1;
+        int frames = 1, longestAt = 0;
+        std::vector<double> captureWhole{asking.Whole()}, plainWhole;
         for (; frames < 2000 && Capture::Pending() > 0; ++frames) {
             Bench::FrameParts parts = PacedFrame(w);
-            if (parts.Whole() > longestCapture) captureLongest = parts;
+            captureWhole.push_back(parts.Whole());
+            if (parts.Whole() > longestCapture) {
+                captureLongest = parts;
+                longestAt = frames;
+            }
             longestCapture = std::max(longestCapture, parts.Whole());
         }
         delivery.push_back(MsSince(asked));
+        run.longestAt.push_back(longestAt);
+        run.windowFrames.push_back(frames);
         for (int i = 0; i < std::max(frames, kMinPlainWindow); ++i) {
             Bench::FrameParts parts = PacedFrame(w);
             plainMain.push_back(parts.MainThread());
+            plainWhole.push_back(parts.Whole());
             if (parts.Whole() > longestPlain) plainLongest = parts;
             longestPlain = std::max(longestPlain, parts.Whole());
         }
         excess.push_back(longestCapture - longestPlain);
+        medianExcess.push_back(Bench::Median(captureWhole) - Bench::Median(plainWhole));
         plainParts.push_back(plainLongest);
         captureParts.push_back(captureLongest);
         run.longestPlainMs = std::max(run.longestPlainMs, longestPlain);
@@ -236,6 +249,7 @@ CaptureRun CaptureWhileRunning(BenchWorld& w, int shots) {
         ++run.shots;
     }
     run.medianExcessMs = Bench::Median(excess);
+    run.typicalExcessMs = Bench::Median(medianExcess);
     run.extraMs = Bench::Median(extra);
     run.deliveryMs = Bench::Median(delivery);
     run.askingWholeMs = Bench::Median(askingWhole);
@@ -249,7 +263,13 @@ std::string ShapeName(const Sdl::SdlCapture::WorkerShape& shape) {
         std::to_string(shape.threads) + (shape.threads == 1 ? " thread " : " threads ") +
         (shape.priority.idleOnly ? "idle only"
                                  : "at nice " + std::to_string(shape.priority.niceness));
-    if (shape.yieldToFrames) name += ", pausing while frames are drawn";
+    if (shape.yieldToFrames) {
+        char held[96];
+        std::snprintf(held, sizeof held,
+                      ", pausing while frames are drawn (held while past %.2g of a core)",
+                      shape.hold.share);
+        name += held;
+    }
     return name;
 }
 
@@ -275,10 +295,11 @@ public:
 template <class PrintParts>
 void CompareShapes(BenchWorld& w, PrintParts printParts) {
     using Shape = Sdl::SdlCapture::WorkerShape;
-    const std::vector<Shape> shapes = {{2, {10, false}, false},
-                                       {2, {19, false}, false},
-                                       {1, {19, false}, false},
-                                       {2, {0, true}, false}};
+    const std::vector<Shape> shapes = {Sdl::SdlCapture::DefaultShape(),
+                                       {2, {19, false}, true, {0.25, 30, 1}},
+                                       {2, {19, false}, false, {}},
+                                       {1, {19, false}, false, {}},
+                                       {2, {0, true}, false, {}}};
     constexpr int kRounds = 3;
     auto turns = std::make_unique<TakingTurns>();
     TakingTurns& t = *turns;
@@ -344,11 +365,19 @@ int main(int argc, char** argv) {
         // The goal's captures on a worker of the default shape, as the game makes it.
         Capture::Install(std::make_unique<Sdl::SdlCapture>());
     }
-    Bench::Captures().SetWorkerShape(Sdl::SdlCapture::DefaultShape());
-    CaptureRun capture = CaptureWhileRunning(w, 9);
     const Sdl::SdlCapture::WorkerShape shape = Sdl::SdlCapture::DefaultShape();
+    Bench::Captures().SetWorkerShape(shape);
+    CaptureRun capture = CaptureWhileRunning(w, 9);
     std::printf("peer: capture worker of the default shape (%s): asking to delivery = %.3g ms\n",
                 ShapeName(shape).c_str(), capture.deliveryMs);
+    std::printf(
+        "peer: median whole frame of a capture window over the plain window's after it = %.3g ms "
+        "(median of captures)\n",
+        capture.typicalExcessMs);
+    std::printf("peer: longest frame of each capture window (frame / frames in the window):");
+    for (int i = 0; i < capture.shots; ++i)
+        std::printf(" %d/%d", capture.longestAt[i], capture.windowFrames[i]);
+    std::printf("\n");
     double syncCaptureMs = MeanMs(
         [&] {
             SceneDrawer::BuildCamera(list, *Camera::Main(), {1080, 1920});

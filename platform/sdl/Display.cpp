@@ -191,16 +191,17 @@ void Display::UpdateScreenSize() {
 }
 
 void Display::RenderFrame() {
-    // Background drawing (captures) waits while the frame is drawn and presented, a software
-    // GPU's work included; a present that waits for vsync is left out, as that wait would hold
-    // it for the whole frame.
+    // Background drawing (captures) waits while the frame is drawn and presented. A software
+    // GPU draws the frame inside the present, so the gate stays closed through it; a hardware
+    // GPU's present that waits for vsync only waits, and would hold background work for the
+    // whole frame, so the gate opens before it.
     FrameGate::Closed drawing(FrameGate::Screen());
     DrawList& list = FrameList();
     SceneDrawer::BuildScreen(list, Screen::Size());
     SDL_SetRenderDrawColor(sdlRenderer, 0, 0, 0, 255);
     SDL_RenderClear(sdlRenderer);
     renderer->Submit(list);
-    if (options.vsync && !options.headless) FrameGate::Screen().Open();
+    if (options.vsync && !options.headless && !renderer->SoftwareGpu()) FrameGate::Screen().Open();
     SDL_RenderPresent(sdlRenderer);
     renderer->Prune();
 }

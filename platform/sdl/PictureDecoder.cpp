@@ -3,19 +3,12 @@
 
 #include <SDL.h>
 
-#include <cstring>
-
 #include "platform/sdl/ImageLibrary.h"
 #include "platform/sdl/PngCodec.h"
 
 namespace Platform::Sdl {
 
 namespace {
-
-bool IsPng(const std::string& bytes) {
-    static const char kSignature[] = "\x89PNG\r\n\x1a\n";
-    return bytes.size() >= 8 && std::memcmp(bytes.data(), kSignature, 8) == 0;
-}
 
 SDL_Surface* DecodePng(const std::string& bytes, std::string& why) {
     SDL_Surface* surface = nullptr;
@@ -53,7 +46,7 @@ SDL_Surface* DecodeOther(const std::string& bytes, std::string& why) {
 }  // namespace
 
 SDL_Surface* PictureDecoder::Decode(const std::string& bytes, std::string& why) {
-    if (IsPng(bytes)) return DecodePng(bytes, why);
+    if (PngCodec::IsPng(bytes.data(), bytes.size())) return DecodePng(bytes, why);
     return DecodeOther(bytes, why);
 }
 

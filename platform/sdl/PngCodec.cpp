@@ -1,13 +1,13 @@
 // libspng glue.
 #include "platform/sdl/PngCodec.h"
 
+#include <cstring>
 #include <memory>
 
 #include <spng.h>
 
 #include "platform/engine/FileReader.h"
 #include "platform/engine/Log.h"
-#include "platform/sdl/FrameGate.h"
 
 namespace Platform::Sdl {
 
@@ -20,7 +20,7 @@ constexpr std::uint32_t kMaxSide = 8192;
 }  // namespace
 
 bool PngCodec::Encode(const PixelImage& image, std::vector<std::uint8_t>& out, bool keepAlpha,
-                      FrameGate* gate) {
+                      FrameGate::Passage* passage) {
     size_t pixels = static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
     if (image.width <= 0 || image.height <= 0 || image.rgba.size() < pixels * 4) return false;
     Ctx ctx(spng_ctx_new(SPNG_CTX_ENCODER));
@@ -43,7 +43,7 @@ bool PngCodec::Encode(const PixelImage& image, std::vector<std::uint8_t>& out, b
     const size_t width = static_cast<size_t>(image.width);
     std::vector<std::uint8_t> rgb(keepAlpha ? 0 : width * 3);
     for (int y = 0; y < image.height; ++y) {
-        if (gate) gate->Pass();
+        if (passage) passage->Pass();
         const std::uint8_t* src = image.rgba.data() + static_cast<size_t>(y) * width * 4;
         const void* row = src;
         size_t length = width * 4;
@@ -70,8 +70,13 @@ bool PngCodec::Encode(const PixelImage& image, std::vector<std::uint8_t>& out, b
     return true;
 }
 
-bool PngCodec::Decode(const void* bytes, size_t size, const PixelsFor& pixelsFor,
-                      std::string& why) {
+bool PngCodec::IsPng(const void* bytes, size_t size) {
+    static const char kSignature[] = "\x89PNG\r\n\x1a\n";
+    return size >= 8 && std::memcmp(bytes, kSignature, 8) == 0;
+}
+
+bool PngCodec::Decode(const void* bytes, size_t size, const PixelsFor& pixelsFor, std::string& why,
+                      FrameGate::Passage* passage) {
     Ctx ctx(spng_ctx_new(0));
     if (!ctx) {
         why = "out of memory";
@@ -94,7 +99,19 @@ bool PngCodec::Decode(const void* bytes, size_t size, const PixelsFor& pixelsFor
         why = "no room for the pixels";
         return false;
     }
-    result = spng_decode_image(ctx.get(), pixels, length, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+    if (!passage || ihdr.interlace_method != SPNG_INTERLACE_NONE) {
+        result = spng_decode_image(ctx.get(), pixels, length, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
+    } else {
+        result = spng_decode_image(ctx.get(), nullptr, 0, SPNG_FMT_RGBA8,
+                                   SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
+        const size_t row = length / ihdr.height;
+        for (std::uint32_t y = 0; result == 0 && y < ihdr.height; ++y) {
+            passage->Pass();
+            result = spng_decode_row(ctx.get(), pixels + y * row, row);
+            // The last row ends the image.
+            if (result == SPNG_EOI && y == ihdr.height - 1) result = 0;
+        }
+    }
     if (result != 0) {
         why = std::string("a damaged PNG (") + spng_strerror(result) + ")";
         return false;

@@ -141,6 +141,7 @@ void SdlCapture::WorkerLoop(std::shared_ptr<const PixelImage> placeholder) {
         Job job;
         ThreadPriority priority;
         FrameGate* gate = nullptr;
+        HoldLimit hold;
         {
             std::unique_lock lock(mutex);
             wake.wait(lock, [this] { return stopping || !encoding.empty(); });
@@ -150,7 +151,8 @@ void SdlCapture::WorkerLoop(std::shared_ptr<const PixelImage> placeholder) {
             rasterizer.SetThreads(shape.threads, shape.priority);
             priority = shape.priority;
             gate = shape.yieldToFrames ? &FrameGate::Screen() : nullptr;
-            rasterizer.SetGate(gate);
+            hold = shape.hold;
+            rasterizer.SetGate(gate, hold);
         }
         // A thread can only step back without privileges, so a priority is set once asked for.
         if (priority.YieldsMoreThan(applied)) {
@@ -175,16 +177,20 @@ void SdlCapture::WorkerLoop(std::shared_ptr<const PixelImage> placeholder) {
         std::error_code ec;
         std::filesystem::path parent = std::filesystem::path(job.fullPath).parent_path();
         if (drawn && !parent.empty()) std::filesystem::create_directories(parent, ec);
+        FrameGate::Passage passage(gate, hold);
         if (!drawn) {
             result.error = drawError;
         } else if (ec || (!parent.empty() && !std::filesystem::is_directory(parent, ec))) {
             result.error = "cannot make the folder " + parent.string();
-        } else if (!PngCodec::Encode(pixels, png, false, gate)) {
+        } else if (!PngCodec::Encode(pixels, png, false, &passage)) {
             result.error = "cannot encode the picture";
-        } else if (!Files::WriteAtomic(job.fullPath, png.data(), png.size())) {
-            result.error = "cannot write the file";
         } else {
-            result.ok = true;
+            // The write, as every other stretch, starts between frames.
+            passage.Pass();
+            if (Files::WriteAtomic(job.fullPath, png.data(), png.size()))
+                result.ok = true;
+            else
+                result.error = "cannot write the file";
         }
         double ms = MsSince(start);
         {

@@ -19,6 +19,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/screen/Camera.h"
 #include "platform/engine/screen/DrawList.h"
+#include "platform/sdl/FrameGate.h"
 #include "platform/sdl/ThreadPriority.h"
 
 namespace Platform::Sdl {
@@ -48,18 +49,19 @@ public:
         ThreadPriority priority;     // of the worker and its helper threads
         bool yieldToFrames = false;  // drawing and encoding pause while the screen's frame is
                                      // drawn (FrameGate::Screen)
+        HoldLimit hold;              // how long a pause may last (with yieldToFrames)
     };
     // Applies from the next picture. A priority that yields less than one this worker already
     // took is not given back (a thread cannot step forward again without privileges), so a
     // different priority wants a new SdlCapture.
     void SetWorkerShape(const WorkerShape& shape);
-    // By default two threads at nice 19, not pausing for frames: measured in turns beside two
-    // threads at nice 10, one at nice 19 and two idle-only (bench/render), the longest frames
-    // grow in the software GPU's finish, and nice 19 leaves its threads the processors almost
-    // whole while the picture still shares fairly with other background work; idle-only yields
-    // further but waits behind any other program, and pausing while frames are drawn left a
-    // loaded machine no time for the picture at all.
-    static WorkerShape DefaultShape() { return {2, {19, false}, false}; }
+    // By default two threads at nice 19 that pause while frames are drawn, each held only while
+    // it has had half a processor since it began. Where frames leave time between them (a GPU
+    // that waits for vsync) the picture is drawn there; where they do not (a software GPU
+    // drawing 1,000 sprites in 40 ms, an unpaced window) each thread still works whenever it
+    // has had less, so the picture takes about as long as without the pause
+    // (docs/decisions.md).
+    static WorkerShape DefaultShape() { return {2, {19, false}, true, {}}; }
 
     // Main-thread cost of the last capture in milliseconds (draw list and picture copies).
     double LastMainThreadMs() const { return lastMainThreadMs; }

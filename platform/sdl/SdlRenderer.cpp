@@ -77,9 +77,26 @@ void ToSdlVertices(const Vertex* in, int count, float height, UvMap map, ByteCol
         out[i].tex_coord = {u0 + u * du, v0 + w * dv};
     }
 }
+
+// SDL's own software renderer, or an OpenGL context whose renderer string names a rasteriser
+// that runs on the CPU.
+bool IsSoftwareGpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    if (std::strcmp(info.name, "software") == 0) return true;
+    if (std::strncmp(info.name, "opengl", 6) != 0 || !SDL_GL_GetCurrentContext()) return false;
+    using GetStringFn = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetStringFn>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (!name) return false;
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader"})
+        if (std::strstr(name, cpu)) return true;
+    return false;
+}
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* r) : renderer(r) {
+SdlRenderer::SdlRenderer(SDL_Renderer* r) : renderer(r), softwareGpu(IsSoftwareGpu(r)) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 

@@ -41,6 +41,10 @@ public:
     bool ReadOutput(PixelImage& out);
     // Waits until the GPU has finished every queued command.
     void Finish();
+    // Whether the "GPU" is the CPU: SDL's software renderer or a software OpenGL (Mesa's
+    // llvmpipe and the like). Its present then does the frame's drawing on the processors
+    // before it returns.
+    bool SoftwareGpu() const { return softwareGpu; }
     // Frees textures of in-memory pixels nobody holds any more.
     void Prune();
 
@@ -68,6 +72,7 @@ private:
     bool GrowPage(Page& page);
 
     SDL_Renderer* renderer;
+    bool softwareGpu = false;
     // By TextureFiles id; a picture that failed to load keeps the placeholder's slot.
     struct FileEntry {
         bool loaded = false;

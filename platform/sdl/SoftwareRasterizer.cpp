@@ -12,8 +12,8 @@
 #include <SDL.h>
 
 #include "platform/engine/FileReader.h"
-#include "platform/sdl/FrameGate.h"
 #include "platform/sdl/PictureDecoder.h"
+#include "platform/sdl/PngCodec.h"
 
 namespace Platform::Sdl {
 
@@ -70,32 +70,52 @@ std::vector<std::string> SoftwareRasterizer::TakeProblems() {
     return out;
 }
 
-const PixelImage* SoftwareRasterizer::FilePicture(const std::string& full) {
+const PixelImage* SoftwareRasterizer::FilePicture(const std::string& full,
+                                                  FrameGate::Passage& passage) {
     if (auto it = files.find(full); it != files.end()) return it->second.get();
-    // Decoded to a surface (any thread may use one), then copied into a picture.
+    passage.Pass();
     FileRead read = FileReader::Read(full, EFileKind::Picture);
     std::string why = read.reason;
-    SDL_Surface* rgba = read ? PictureDecoder::Decode(read.bytes, why) : nullptr;
-    if (!rgba) {
+    auto picture = std::make_shared<PixelImage>();
+    bool loaded = false;
+    if (read && PngCodec::IsPng(read.bytes.data(), read.bytes.size())) {
+        // A PNG (every picture the game ships) is decoded straight into the picture, a row at
+        // a time between passes of the gate.
+        loaded = PngCodec::Decode(
+            read.bytes.data(), read.bytes.size(),
+            [&picture](int width, int height) {
+                picture->width = width;
+                picture->height = height;
+                picture->rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+                return picture->rgba.data();
+            },
+            why, &passage);
+    } else if (read) {
+        // Anything else is decoded to a surface (any thread may use one), then copied.
+        if (SDL_Surface* rgba = PictureDecoder::Decode(read.bytes, why)) {
+            picture->width = rgba->w;
+            picture->height = rgba->h;
+            picture->rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
+            for (int y = 0; y < rgba->h; ++y)
+                std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                            rgba->w * 4,
+                            picture->rgba.data() + static_cast<size_t>(y) * rgba->w * 4);
+            SDL_FreeSurface(rgba);
+            loaded = true;
+        }
+    }
+    if (!loaded) {
         if (failedPaths.insert(full).second)
             problems.push_back("cannot load picture " + full + " for a capture: " + why +
                                "; drawing a placeholder");
-        return PictureFor(TextureRef::Pixels(placeholder), {});
+        return PictureFor(TextureRef::Pixels(placeholder), {}, passage);
     }
-    auto picture = std::make_shared<PixelImage>();
-    picture->width = rgba->w;
-    picture->height = rgba->h;
-    picture->rgba.resize(static_cast<size_t>(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y)
-        std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch, rgba->w * 4,
-                    picture->rgba.data() + static_cast<size_t>(y) * rgba->w * 4);
-    SDL_FreeSurface(rgba);
     files[full] = picture;
     return picture.get();
 }
 
-const PixelImage* SoftwareRasterizer::PictureFor(const TextureRef& ref,
-                                                 const std::string& assetDir) {
+const PixelImage* SoftwareRasterizer::PictureFor(const TextureRef& ref, const std::string& assetDir,
+                                                 FrameGate::Passage& passage) {
     if (ref.file != 0) {
         if (byFileDir != assetDir) {
             byFile.clear();
@@ -103,7 +123,8 @@ const PixelImage* SoftwareRasterizer::PictureFor(const TextureRef& ref,
         }
         if (auto it = byFile.find(ref.file); it != byFile.end()) return it->second;
         const std::string path = ref.Path();
-        const PixelImage* picture = FilePicture(path[0] == '/' ? path : assetDir + "/" + path);
+        const PixelImage* picture =
+            FilePicture(path[0] == '/' ? path : assetDir + "/" + path, passage);
         byFile[ref.file] = picture;
         return picture;
     }
@@ -116,7 +137,7 @@ const PixelImage* SoftwareRasterizer::PictureFor(const TextureRef& ref,
 }
 
 void SoftwareRasterizer::FillTriangle(Point p0, Point p1, Point p2, const PixelImage* picture,
-                                      Area area, PixelImage& out, FrameGate* gate) {
+                                      Area area, PixelImage& out, FrameGate::Passage& passage) {
     float twice = (p1.x - p0.x) * (p2.y - p0.y) - (p1.y - p0.y) * (p2.x - p0.x);
     if (twice == 0 || !std::isfinite(twice)) return;
     if (twice < 0) {
@@ -148,7 +169,7 @@ void SoftwareRasterizer::FillTriangle(Point p0, Point p1, Point p2, const PixelI
     constexpr float kByte = 1.0f / 255.0f;
     for (int y = y0; y < y1; ++y) {
         if (!area.HasRow(y)) continue;
-        if (gate) gate->Pass();
+        passage.Pass();
         float py = y + 0.5f;
         // The row's span from the edges' lines, a pixel wider each side: the exact test per
         // pixel below decides the ends.
@@ -214,14 +235,17 @@ bool SoftwareRasterizer::Render(const DrawList& list, const std::string& assetDi
     }
     out.width = w;
     out.height = h;
-    out.rgba.assign(static_cast<size_t>(w) * h * 4, 0);
-    for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
+    // The bands clear their own rows; a buffer of the same size is reused as it is.
+    out.rgba.resize(static_cast<size_t>(w) * h * 4);
     // Pictures are looked up (and loaded) here, so the bands below only read.
     std::vector<const PixelImage*> pictures(list.commands.size(), nullptr);
-    for (size_t i = 0; i < list.commands.size(); ++i) {
-        const DrawCommand& cmd = list.commands[i];
-        if (cmd.kind == DrawCommand::EKind::Triangles && !cmd.texture.Empty())
-            pictures[i] = PictureFor(cmd.texture, assetDir);
+    {
+        FrameGate::Passage passage(gate, limit);
+        for (size_t i = 0; i < list.commands.size(); ++i) {
+            const DrawCommand& cmd = list.commands[i];
+            if (cmd.kind == DrawCommand::EKind::Triangles && !cmd.texture.Empty())
+                pictures[i] = PictureFor(cmd.texture, assetDir, passage);
+        }
     }
     // Stripes of rows on the asked-for threads: each pixel still sees every command in list
     // order, so the picture is the same as drawn in one pass.
@@ -231,9 +255,11 @@ bool SoftwareRasterizer::Render(const DrawList& list, const std::string& assetDi
     for (int b = 1; b < bands; ++b)
         helpers.emplace_back([&, b] {
             SetThreadPriority(priority);
-            DrawBand(list, pictures, {0, 0, w, h, b, bands}, out, gate);
+            FrameGate::Passage passage(gate, limit);
+            DrawBand(list, pictures, {0, 0, w, h, b, bands}, out, passage);
         });
-    DrawBand(list, pictures, {0, 0, w, h, 0, bands}, out, gate);
+    FrameGate::Passage passage(gate, limit);
+    DrawBand(list, pictures, {0, 0, w, h, 0, bands}, out, passage);
     for (std::thread& t : helpers) t.join();
     ++out.version;
     return true;
@@ -241,8 +267,15 @@ bool SoftwareRasterizer::Render(const DrawList& list, const std::string& assetDi
 
 void SoftwareRasterizer::DrawBand(const DrawList& list,
                                   const std::vector<const PixelImage*>& pictures, Area band,
-                                  PixelImage& out, FrameGate* gate) {
+                                  PixelImage& out, FrameGate::Passage& passage) {
     float height = list.targetSize.y;
+    static constexpr std::uint8_t kBlack[4] = {0, 0, 0, 255};
+    for (int y = band.y0; y < band.y1; ++y) {
+        if (!band.HasRow(y)) continue;
+        passage.Pass();
+        std::uint8_t* row = out.rgba.data() + (static_cast<size_t>(y) * out.width + band.x0) * 4;
+        for (int x = band.x0; x < band.x1; ++x, row += 4) std::copy_n(kBlack, 4, row);
+    }
     auto within = [&](Area a) {
         return Area{std::max(a.x0, band.x0),
                     std::max(a.y0, band.y0),
@@ -263,7 +296,7 @@ void SoftwareRasterizer::DrawBand(const DrawList& list,
                              static_cast<int>(std::ceil(top + cmd.clip.height - 0.5f))});
             std::uint8_t fill[4] = {ToByte(col.r), ToByte(col.g), ToByte(col.b), ToByte(col.a)};
             for (int y = a.y0; y < a.y1; ++y) {
-                if (gate && a.HasRow(y)) gate->Pass();
+                if (a.HasRow(y)) passage.Pass();
                 for (int x = a.x0; x < a.x1 && a.HasRow(y); ++x)
                     std::copy_n(fill, 4,
                                 out.rgba.data() + (static_cast<size_t>(y) * out.width + x) * 4);
@@ -295,7 +328,8 @@ void SoftwareRasterizer::DrawBand(const DrawList& list,
             if (idx[0] < 0 || idx[1] < 0 || idx[2] < 0 || idx[0] >= cmd.vertexCount ||
                 idx[1] >= cmd.vertexCount || idx[2] >= cmd.vertexCount)
                 continue;
-            FillTriangle(point(idx[0]), point(idx[1]), point(idx[2]), pictures[c], area, out, gate);
+            FillTriangle(point(idx[0]), point(idx[1]), point(idx[2]), pictures[c], area, out,
+                         passage);
         }
     }
 }

@@ -11,11 +11,10 @@
 #include <vector>
 
 #include "platform/engine/screen/DrawList.h"
+#include "platform/sdl/FrameGate.h"
 #include "platform/sdl/ThreadPriority.h"
 
 namespace Platform::Sdl {
-
-class FrameGate;
 
 class SoftwareRasterizer {
 public:
@@ -35,9 +34,13 @@ public:
         this->threads = threads < 1 ? 1 : threads;
         this->priority = priority;
     }
-    // Every drawing thread passes `gate` before each row it fills (null: none), so drawing
-    // pauses while the gate is closed (see FrameGate).
-    void SetGate(FrameGate* gate) { this->gate = gate; }
+    // Every drawing thread passes `gate` before each row it fills or clears and each picture
+    // row it loads (null: none), so drawing pauses while the gate is closed, within `limit`
+    // (see FrameGate).
+    void SetGate(FrameGate* gate, HoldLimit limit = {}) {
+        this->gate = gate;
+        this->limit = limit;
+    }
 
 private:
     // Whole target pixels [x0, x1) × [y0, y1), rows top-first, and of those only the rows in
@@ -54,18 +57,21 @@ private:
         float x, y, u, v, r, g, b, a;
     };
     // The picture to sample, or null for plain white.
-    const PixelImage* PictureFor(const TextureRef& ref, const std::string& assetDir);
-    const PixelImage* FilePicture(const std::string& full);
-    // Draws every command, limited to the pixels of `band`.
+    const PixelImage* PictureFor(const TextureRef& ref, const std::string& assetDir,
+                                 FrameGate::Passage& passage);
+    const PixelImage* FilePicture(const std::string& full, FrameGate::Passage& passage);
+    // Clears the band's rows to opaque black, then draws every command, limited to the
+    // pixels of `band`.
     static void DrawBand(const DrawList& list, const std::vector<const PixelImage*>& pictures,
-                         Area band, PixelImage& out, FrameGate* gate);
+                         Area band, PixelImage& out, FrameGate::Passage& passage);
     static void FillTriangle(Point p0, Point p1, Point p2, const PixelImage* picture, Area area,
-                             PixelImage& out, FrameGate* gate);
+                             PixelImage& out, FrameGate::Passage& passage);
 
     std::shared_ptr<const PixelImage> placeholder;
     int threads = 1;
     ThreadPriority priority;
     FrameGate* gate = nullptr;
+    HoldLimit limit;
     std::map<std::string, std::shared_ptr<const PixelImage>> files;  // by full path
     std::map<std::uint32_t, const PixelImage*> byFile;  // by TextureFiles id, for this assetDir
     std::string byFileDir;

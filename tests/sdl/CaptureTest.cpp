@@ -54,6 +54,17 @@ protected:
         game.Step(3);
     }
 
+    // Capture `id` was announced alone and its 64x48 picture at `path` shows the red square on
+    // the camera's blue.
+    void ExpectOneSquarePicture(int id, const std::string& path) {
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0].id, id);
+        PixelImage png;
+        ASSERT_TRUE(Sdl::PngCodec::DecodeFile(Files::DataPath(path), png));
+        EXPECT_TRUE(Near(PixelAt(png, 32, 24), Color{1, 0, 0})) << PixelAt(png, 32, 24);
+        EXPECT_TRUE(Near(PixelAt(png, 2, 2), Color::FromHex(0x3366CC))) << PixelAt(png, 2, 2);
+    }
+
     Camera* camera = nullptr;
     int connection = 0;
     std::vector<Notice> notices;
@@ -92,10 +103,11 @@ TEST_F(CaptureTest, WritesThePictureAndNotifiesOnceOnTheMainThread) {
 }
 
 // With the worker yielding to frames, nothing is drawn or encoded while the screen's frame is
-// being drawn (the gate closed), and the picture is finished once the gate opens.
+// being drawn (the gate closed, here within the hold's grace), and the picture is finished once
+// the gate opens.
 TEST_F(CaptureTest, AYieldingWorkerWaitsWhileTheScreensFrameIsDrawn) {
     auto& captures = static_cast<Sdl::SdlCapture&>(Capture::Backend());
-    captures.SetWorkerShape({2, {}, true});
+    captures.SetWorkerShape({2, {}, true, {0.25, 60000, 1}});
     Sdl::FrameGate& gate = Sdl::FrameGate::Screen();
     int id = Capture::CaptureCamera(*camera, 64, 48, "pictures/held.png");
     ASSERT_GT(id, 0);
@@ -108,12 +120,27 @@ TEST_F(CaptureTest, AYieldingWorkerWaitsWhileTheScreensFrameIsDrawn) {
         EXPECT_TRUE(notices.empty());
     }
     RunUntilDone();
-    ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices[0].id, id);
-    PixelImage png;
-    ASSERT_TRUE(Sdl::PngCodec::DecodeFile(Files::DataPath("pictures/held.png"), png));
-    EXPECT_TRUE(Near(PixelAt(png, 32, 24), Color{1, 0, 0})) << PixelAt(png, 32, 24);
-    EXPECT_TRUE(Near(PixelAt(png, 2, 2), Color::FromHex(0x3366CC))) << PixelAt(png, 2, 2);
+    ExpectOneSquarePicture(id, "pictures/held.png");
+    captures.SetWorkerShape(Sdl::SdlCapture::DefaultShape());
+}
+
+// Frames that leave no time between them (the gate never opens): a yielding worker still
+// draws, encodes and writes the picture in its share of the time.
+TEST_F(CaptureTest, AYieldingWorkerStillDeliversWhenTheGateNeverOpens) {
+    auto& captures = static_cast<Sdl::SdlCapture&>(Capture::Backend());
+    captures.SetWorkerShape({2, {}, true, {0.25, 20, 1}});
+    int id = Capture::CaptureCamera(*camera, 64, 48, "pictures/starved.png");
+    ASSERT_GT(id, 0);
+    {
+        Sdl::FrameGate::Closed drawing(Sdl::FrameGate::Screen());
+        Capture::Backend().RenderQueued();
+        for (int i = 0; i < 2000 && Capture::Pending() > 0; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            Capture::Backend().DeliverFinished();
+        }
+    }
+    EXPECT_EQ(Capture::Pending(), 0) << "the closed gate held the picture for good";
+    ExpectOneSquarePicture(id, "pictures/starved.png");
     captures.SetWorkerShape(Sdl::SdlCapture::DefaultShape());
 }
 
@@ -127,10 +154,11 @@ TEST_F(CaptureTest, EveryWorkerShapeWritesTheSameFile) {
     art.SetSprite("art/toppings/g0_01.png");
     art.SetColor({1, 0.8f, 0.6f, 0.7f});
     art.SetSortingOrder(5);
-    const Sdl::SdlCapture::WorkerShape shapes[] = {{1, {}, false},
+    const Sdl::SdlCapture::WorkerShape shapes[] = {{1, {}, false, {}},
                                                    Sdl::SdlCapture::DefaultShape(),
-                                                   {4, {19, false}, false},
-                                                   {3, {0, true}, false}};
+                                                   {4, {19, false}, false, {}},
+                                                   {3, {0, true}, false, {}},
+                                                   {2, {19, false}, true, {}}};
     std::vector<std::string> files;
     for (const Sdl::SdlCapture::WorkerShape& shape : shapes) {
         auto worker = std::make_unique<Sdl::SdlCapture>();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/FrameGate.h"
 #include "platform/sdl/PictureDecoder.h"
 #include "platform/sdl/PngCodec.h"
 #include "tests/support/Pictures.h"
@@ -93,6 +94,48 @@ TEST(PictureDecoder, RefusesWhatItCannotReadAndSaysWhy) {
         if (s) SDL_FreeSurface(s);
         EXPECT_FALSE(why.empty()) << c.what;
         EXPECT_NE(why.find(c.why), std::string::npos) << c.what << ": " << why;
+    }
+}
+
+// Decoded a row at a time between passes of a gate (as a capture's worker loads pictures), a
+// PNG gives the same pixels as decoded whole, and a damaged one is refused the same way.
+TEST(PictureDecoder, RowByRowDecodeThroughAGateMatchesTheWholeDecode) {
+    std::vector<std::uint8_t> rgb;
+    ASSERT_TRUE(PngCodec::Encode(Gradient(31, 17), rgb, /*keepAlpha=*/false));
+    const std::string rgba = Png(Gradient(20, 40));
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool readable;
+    } cases[] = {
+        {"RGBA", rgba, true},
+        {"RGB", std::string(rgb.begin(), rgb.end()), true},
+        {"cut short", rgba.substr(0, rgba.size() * 2 / 3), false},
+    };
+    Platform::Sdl::FrameGate gate;
+    for (const Case& c : cases) {
+        auto decode = [&](Platform::Sdl::FrameGate::Passage* passage, PixelImage& out) {
+            std::string why;
+            const bool ok = PngCodec::Decode(
+                c.bytes.data(), c.bytes.size(),
+                [&out](int width, int height) {
+                    out.width = width;
+                    out.height = height;
+                    out.rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+                    return out.rgba.data();
+                },
+                why, passage);
+            EXPECT_EQ(ok, why.empty()) << c.what << ": " << why;
+            return ok;
+        };
+        PixelImage whole, rows;
+        Platform::Sdl::FrameGate::Passage passage(&gate);
+        EXPECT_EQ(decode(nullptr, whole), c.readable) << c.what;
+        EXPECT_EQ(decode(&passage, rows), c.readable) << c.what;
+        if (c.readable) {
+            EXPECT_EQ(rows.width, whole.width) << c.what;
+            EXPECT_EQ(rows.rgba, whole.rgba) << c.what;
+        }
     }
 }
 
