@@ -59,8 +59,8 @@ public:
     // it has had half a processor since it began. Where frames leave time between them (a GPU
     // that waits for vsync) the picture is drawn there; where they do not (a software GPU
     // drawing 1,000 sprites in 40 ms, an unpaced window) each thread still works whenever it
-    // has had less, so the picture takes about as long as without the pause
-    // (docs/decisions.md).
+    // has had less, so the picture takes at most about twice as long as without the pause and
+    // the frames lose less to it (docs/decisions.md).
     static WorkerShape DefaultShape() { return {2, {19, false}, true, {}}; }
 
     // Main-thread cost of the last capture in milliseconds (draw list and picture copies).
