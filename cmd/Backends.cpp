@@ -202,7 +202,8 @@ void InstallWindowBackends(const Options& options) {
         Platform::LocalStoreReview::Options{.showSheet = true}));
     Platform::Notifications::Install(std::make_unique<Platform::LocalNotifications>(
         Platform::LocalNotifications::Options{.showBanner = true}));
-    InstallAdNetworks(options, 0);
+    // A player closes full-screen ads with their X; a scripted session is unattended.
+    InstallAdNetworks(options, options.autoplay ? 2 : 0);
 }
 
 void InstallHeadlessBackends(const Options& options, bool hasDisplay) {

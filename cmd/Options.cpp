@@ -58,7 +58,7 @@ std::string Usage() {
            "  --mic-file WAV        hear this recording instead of the microphone\n"
            "  --ad-fill RATE        share of test ad loads that fill, 0-1 (default 1; 0: no ads)\n"
            "  --ad-close S          full-screen test ads close themselves after S seconds, 0-600\n"
-           "                        (default: only by their X; headless 2)\n"
+           "                        (default: only by their X; headless or autoplay 2)\n"
            "  --startup-marks       print when the first frame and the loading bar are drawn\n"
            "  --autoplay            play a scripted session and print the finished picture's "
            "path\n"

@@ -6,10 +6,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "cmd/Backends.h"
+#include "platform/Ads.h"
 #include "platform/Analytics.h"
 #include "platform/Attribution.h"
 #include "platform/Audio.h"
@@ -18,6 +20,7 @@
 #include "platform/RemoteConfig.h"
 #include "platform/Vibration.h"
 #include "platform/engine/PendingAudio.h"
+#include "platform/local/LocalMediationAds.h"
 #include "platform/local/LocalRemoteConfig.h"
 #include "platform/sdl/Display.h"
 #include "tests/support/LogRecorder.h"
@@ -52,6 +55,33 @@ TEST(Backends, HeadlessInstallsEveryKindWithTheSilentTrackerAndTheRemoteConfigFi
     EXPECT_EQ(Platform::Audio::Mode(), Platform::EAudioMode::Closed);
 }
 
+// A player closes a window's full-screen test ads with their X; an unattended run (headless or
+// scripted) has them close themselves, so it goes on; --ad-close sets the delay everywhere.
+TEST(Backends, FullScreenTestAdsCloseThemselvesOnlyWhereNobodyTapsThemAway) {
+    struct Case {
+        bool window, autoplay;
+        std::optional<double> adClose;
+        float closesAfter;
+    };
+    for (Case c : {Case{true, false, {}, 0}, Case{true, true, {}, 2}, Case{false, false, {}, 2},
+                   Case{true, false, 7.0, 7}, Case{true, true, 0.0, 0}}) {
+        SCOPED_TRACE(std::string(c.window ? "window" : "headless") +
+                     (c.autoplay ? ", autoplay" : "") +
+                     (c.adClose ? ", --ad-close " + std::to_string(*c.adClose) : ""));
+        CakeDay::Options options;
+        options.autoplay = c.autoplay;
+        options.adCloseSeconds = c.adClose;
+        if (c.window)
+            CakeDay::InstallWindowBackends(options);
+        else
+            CakeDay::InstallHeadlessBackends(options, false);
+        auto* ads = dynamic_cast<Platform::LocalMediationAds*>(&Platform::MediationAds::Backend());
+        ASSERT_NE(ads, nullptr);
+        EXPECT_EQ(ads->GetOptions().autoCloseSeconds, c.closesAfter);
+        CakeDay::UninstallBackends();
+    }
+}
+
 TEST(Backends, AWindowPlaysOnTheAudioDeviceOrFallsBackToSilentTracking) {
     Testing::LogRecorder logs;
     logs.Record();
@@ -80,7 +110,9 @@ TEST(Backends, AWindowPlaysOnTheAudioDeviceOrFallsBackToSilentTracking) {
             EXPECT_TRUE(EveryServiceInstalled(true));
             auto* pending = dynamic_cast<Platform::PendingAudio*>(&Platform::Audio::Backend());
             EXPECT_EQ(pending != nullptr, whileTheWindowOpens);
-            if (pending) EXPECT_FALSE(pending->Taken());
+            if (pending) {
+                EXPECT_FALSE(pending->Taken());
+            }
             EXPECT_EQ(Platform::Audio::Mode(), c.mode);
             CakeDay::UninstallBackends();
         }
