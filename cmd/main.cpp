@@ -4,11 +4,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "cmd/Autoplay.h"
 #include "cmd/Backends.h"
@@ -66,19 +68,25 @@ void RunHeadless(Platform::Engine& engine, double seconds) {
     for (long long i = 0; i < frames && !engine.QuitRequested(); ++i) engine.Tick(kFrame);
 }
 
-// Real-time frames (the renderer waits for vsync) until quit; a long stall (a debugger, a
-// dragged window) counts as at most 0.1 s so the game never jumps far ahead.
-void RunWindowed(Platform::Engine& engine, std::optional<double> seconds) {
-    Uint64 frequency = SDL_GetPerformanceFrequency();
+// Real-time frames until quit; a long stall (a debugger, a dragged window) counts as at most
+// 0.1 s so the game never jumps far ahead. The renderer waits for vsync; where the present does
+// not wait (a software GPU, a driver that ignores vsync, a hidden window), a frame that ends
+// before the screen's next refresh sleeps out the rest instead of drawing frames nobody sees.
+void RunWindowed(Platform::Engine& engine, std::optional<double> seconds, double refreshSeconds) {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     double elapsed = 0;
     while (!engine.QuitRequested() && (!seconds || elapsed < *seconds)) {
         Uint64 now = SDL_GetPerformanceCounter();
-        double dt = static_cast<double>(now - last) / static_cast<double>(frequency);
+        double dt = static_cast<double>(now - last) / frequency;
         last = now;
         dt = std::clamp(dt, 0.0, 0.1);
         elapsed += dt;
         engine.Tick(static_cast<float>(dt));
+        // A present that waited for vsync leaves less than a millisecond here.
+        double left =
+            refreshSeconds - static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+        if (left > 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(left));
     }
 }
 
@@ -256,7 +264,7 @@ int main(int argc, char** argv) {
         Platform::DOVirtual::DelayedCall(1.0f, [popup] { PFramework::PopupHelper::Create(popup); });
     }
     if (windowed)
-        RunWindowed(engine, options->seconds);
+        RunWindowed(engine, options->seconds, display ? display->RefreshSeconds() : 1.0 / 60);
     else
         RunHeadless(engine,
                     options->seconds.value_or(autoplay ? CakeDay::Autoplay::kTimeLimit : 10.0));

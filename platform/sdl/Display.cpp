@@ -148,6 +148,13 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& options) {
 
 Display::Display(const DisplayOptions& o) : options(o) {}
 
+double Display::RefreshSeconds() const {
+    SDL_DisplayMode mode;
+    if (window && SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0)
+        return 1.0 / mode.refresh_rate;
+    return 1.0 / 60;
+}
+
 Display::~Display() {
     Detach();
     renderer.reset();

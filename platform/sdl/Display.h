@@ -62,6 +62,8 @@ public:
     void PumpEvents();
     SdlRenderer& Renderer() { return *renderer; }
     const std::string& DriverName() const { return driverName; }
+    // Seconds between two refreshes of the screen the window is on (1/60 when it does not say).
+    double RefreshSeconds() const;
     bool RenderEveryFrame() const { return options.renderEveryFrame; }
     void SetRenderEveryFrame(bool on) { options.renderEveryFrame = on; }
 
