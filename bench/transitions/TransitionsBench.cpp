@@ -93,11 +93,27 @@ std::vector<double> ChangeScene(Bench::DrawingWorld& w, ESceneName scene) {
     std::vector<double> frames;
     SceneTransitionHelper::GoInAndLoad(scene);
     auto* cover = SceneTransitionHelper::Instance();
-    for (int i = 0; i < 600; ++i) {
+    bool changed = false;
+    for (int i = 0; i < 600 && !changed; ++i) {
         frames.push_back(Bench::TimedFrame(w, kFrame).MainThread());
-        if (Loaded(w, scene) && cover && !cover->IsGoingIn() && !cover->canvas->Enabled()) break;
+        changed = Loaded(w, scene) && cover && !cover->IsGoingIn() && !cover->canvas->Enabled();
+    }
+    if (!changed) {
+        std::fprintf(stderr, "the change to scene %d did not end in 600 frames\n",
+                     static_cast<int>(scene));
+        std::exit(1);
     }
     return frames;
+}
+
+// Frames until the cover is open and has been for a second: a scene built just before still
+// opens the cover when it is ready, and an opening that interrupts a change drops the change.
+void Settle(Bench::DrawingWorld& w) {
+    auto* cover = SceneTransitionHelper::Instance();
+    for (int open = 0, i = 0; open < 60 && i < 600; ++i) {
+        w.engine->Tick(kFrame);
+        open = cover && (cover->IsGoingIn() || cover->canvas->Enabled()) ? 0 : open + 1;
+    }
 }
 
 void BM_BuildDecorationScene(benchmark::State& state) {
@@ -149,6 +165,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     Bench::DrawingWorld& w = TheWorld();
+    Settle(w);  // after the decoration builds of the benchmarks above
 
     // Scene changes.
     std::vector<double> frames;
