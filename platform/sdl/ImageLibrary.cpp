@@ -11,55 +11,52 @@ namespace Platform::Sdl {
 
 namespace {
 
-struct State {
+// The loaded library once started (IMG_Init), and whether its absence was reported.
+struct Start {
     std::mutex mutex;
-    bool tried = false;
-    bool ok = false;
-    bool started = false;
-    ImageLibrary library{};
-    std::string why;
+    const ImageLibrary* started = nullptr;
+    bool reported = false;
 };
 
-State& Shared() {
-    static State s;
+Start& TheStart() {
+    static Start s;
     return s;
-}
-
-void LoadOnce(State& s) {
-    s.tried = true;
-    // The library's run-time name (its soname), as the build-time link would have recorded it.
-    RuntimeLibrary library("libSDL2_image-2.0.so.0", "SDL2_image");
-    library.Find("IMG_Init", s.library.Init);
-    library.Find("IMG_Quit", s.library.Quit);
-    library.Find("IMG_Load_RW", s.library.Load_RW);
-    // Never closed: the surfaces it made are plain SDL surfaces, but a decode may still run.
-    s.ok = library.Ok();
-    s.why = library.Why();
-    if (!s.ok) Log::Warning("pictures other than PNG cannot be read: " + s.why);
 }
 
 }  // namespace
 
 const ImageLibrary* ImageLibrary::Load(std::string& why) {
-    State& s = Shared();
+    // The library's run-time name (its soname), as the build-time link would have recorded it.
+    // Never closed: the surfaces it made are plain SDL surfaces, but a decode may still run.
+    const ImageLibrary* library = RuntimeLibrary::OpenOnce<ImageLibrary>(
+        "libSDL2_image-2.0.so.0", "SDL2_image",
+        [](RuntimeLibrary& l, ImageLibrary& t) {
+            l.Find("IMG_Init", t.Init);
+            l.Find("IMG_Quit", t.Quit);
+            l.Find("IMG_Load_RW", t.Load_RW);
+        },
+        why);
+    Start& s = TheStart();
     std::lock_guard lock(s.mutex);
-    if (!s.tried) LoadOnce(s);
-    why = s.why;
-    if (!s.ok) return nullptr;
+    if (!library) {
+        if (!s.reported) Log::Warning("pictures other than PNG cannot be read: " + why);
+        s.reported = true;
+        return nullptr;
+    }
     if (!s.started) {
         // Before any decode: starting is not safe while another thread decodes.
-        s.library.Init(IMG_INIT_JPG);
-        s.started = true;
+        library->Init(IMG_INIT_JPG);
+        s.started = library;
     }
-    return &s.library;
+    return library;
 }
 
 void ImageLibrary::Stop() {
-    State& s = Shared();
+    Start& s = TheStart();
     std::lock_guard lock(s.mutex);
     if (!s.started) return;
-    s.library.Quit();
-    s.started = false;
+    s.started->Quit();
+    s.started = nullptr;
 }
 
 }  // namespace Platform::Sdl
